@@ -45,3 +45,23 @@ test: test-deps $(BUILD)/CMakeCache.txt $(ASAN_BUILD)/CMakeCache.txt
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+
+# ---------------------------------------------------------------------------------------
+# Fuzzing: libFuzzer with clang, AddressSanitizer and UndefinedBehaviorSanitizer, in its
+# own build. `make fuzz` runs every fuzzer side by side for FUZZ_SECONDS with
+# FUZZ_WORKERS processes each; `make fuzz-long` is the long run. A finding fails the
+# command and is kept in $(FUZZ_BUILD)/findings/.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_WORKERS ?= 1
+
+$(FUZZ_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRILLS_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=clang++
+
+fuzz: test-deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_WORKERS)
+
+fuzz-long:
+	$(MAKE) fuzz FUZZ_SECONDS=600 FUZZ_WORKERS=3

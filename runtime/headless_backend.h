@@ -3,6 +3,7 @@
 // driver may want to know. Pauses and notes advance the virtual clock only.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <istream>
 #include <ostream>
@@ -25,6 +26,9 @@ class HeadlessBackend : public Backend {
   void push_key(std::string key);          // one key text, e.g. std::string("\0K", 2)
   std::size_t queued_keys() const { return keys_.size(); }
   double virtual_seconds() const { return clock_; }  // unwrapped time since the start of the day
+  // A guard for fuzzing and hang hunting: more idle steps than this without a key read
+  // ends the run as `quit` would. 0 (the default) means no limit.
+  void set_max_idle_steps(std::uint64_t steps) { max_idle_steps_ = steps; }
 
   double timer_seconds() override;
   std::string next_key(const Screen& screen) override;
@@ -46,6 +50,10 @@ class HeadlessBackend : public Backend {
   std::ostream& events_;
   double clock_;
   std::deque<std::string> keys_;
+  bool script_used_up_ = false;
+  std::uint64_t script_line_number_ = 0;
+  std::uint64_t idle_steps_ = 0;  // since the last key read
+  std::uint64_t max_idle_steps_ = 0;
 };
 
 }  // namespace rt

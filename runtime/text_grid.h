@@ -24,11 +24,14 @@ class TextGrid {
   void print(std::string_view text, bool line_end, Bell on_bell);
   void put_char(unsigned char code);  // paints the cell, moves on, wraps
   void step_left();
-  void line_end();                    // column 1 of the next row, scrolling on row 25
+  void line_end();  // column 1 of the next row, scrolling on row 25
   void scroll_up();
 
   int row() const { return row_; }
   int col() const { return col_; }
+  // After a character in column 40 the cursor waits there; the next character goes on
+  // at column 1 of the next row, while a line end moves down only once.
+  bool wrap_pending() const { return wrap_pending_; }
   void set_cursor_shown(bool shown) { shown_ = shown; }
   bool cursor_shown() const { return shown_; }
 
@@ -37,6 +40,7 @@ class TextGrid {
   int row_ = 1;
   int col_ = 1;
   bool shown_ = false;
+  bool wrap_pending_ = false;
 };
 
 template <typename Bell>

@@ -97,8 +97,21 @@ class Lesson : public LayoutState, public AnswerState, public DrillState {
   // The text of the sentence record current_sentence, for show_sentence.
   virtual const std::string& current_sentence_text() const = 0;
 
+  // Polls until a key comes, resting between polls; the key text.
+  std::string wait_for_key();
+
   rt::Console& con_;
   const DrillSettings& settings_;
+
+ private:
+  void print_final_piece(bool on_last_row);
+  void report_word_too_long();
+  bool answer_key_allowed() const;
+  void erase_answer_character();
+  void slide_praise(const std::string& message);
+  std::string score_message() const;
+  [[noreturn]] void score_report_with_banner();
+  [[noreturn]] void score_report_below_header();
 };
 
 // A number joined into a text: a blank then its digits, 5 -> " 5".

@@ -1,0 +1,85 @@
+// A headless console for playing a whole drill from queued keys, with a budget that
+// turns a run which stops taking keys into a failure instead of a hang: the backend's
+// idle-step limit ends such a run as `quit` does, which no drill does by itself. When
+// the queue runs dry the run ends as a used-up script does, unless the player pushes
+// more keys.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "runtime/console.h"
+#include "runtime/headless_backend.h"
+#include "runtime/program.h"
+
+namespace fuzz {
+
+// The longest a drill may go on by itself between two keys: 120 virtual seconds of idle
+// steps, far beyond its longest pause or tune.
+constexpr std::uint64_t kMaxIdleStepsPerKey = 12000;
+constexpr int kMaxRestartsPerKey = 1;
+
+struct RunHung : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class BudgetedBackend : public rt::HeadlessBackend {
+ public:
+  // Called when the drill wants a key and none is queued; it may push keys. Returns
+  // whether it did; if not, the run ends as at the end of a script.
+  using KeyWanted = std::function<bool(BudgetedBackend&)>;
+
+  BudgetedBackend(std::ostream& events, double clock_start_seconds)
+      : HeadlessBackend(nullptr, events, clock_start_seconds) {
+    set_max_idle_steps(kMaxIdleStepsPerKey);
+  }
+
+  void on_key_wanted(KeyWanted callback) { key_wanted_ = std::move(callback); }
+
+  std::string next_key(const rt::Screen& screen) override {
+    if (queued_keys() == 0) {
+      ++prompts_;
+      if (!key_wanted_ || !key_wanted_(*this) || queued_keys() == 0) {
+        throw rt::ProgramExit{rt::ProgramExit::Kind::EndOfScript, ""};
+      }
+    }
+    restarts_since_key_ = 0;
+    ++keys_taken_;
+    return HeadlessBackend::next_key(screen);
+  }
+
+  void restarting() override {
+    if (++restarts_since_key_ > kMaxRestartsPerKey) {
+      throw RunHung("the drill restarted twice without taking a key");
+    }
+    HeadlessBackend::restarting();
+  }
+
+  std::size_t keys_taken() const { return keys_taken_; }
+  // How often the drill wanted a key with none queued: the prompts it reached.
+  std::size_t prompts() const { return prompts_; }
+
+ private:
+  KeyWanted key_wanted_;
+  int restarts_since_key_ = 0;
+  std::size_t keys_taken_ = 0;
+  std::size_t prompts_ = 0;
+};
+
+struct BudgetedConsole {
+  explicit BudgetedConsole(double clock_start_seconds, std::filesystem::path data_dir)
+      : backend(events, clock_start_seconds), console(backend, std::move(data_dir)) {}
+
+  std::string event_log() const { return events.str(); }
+
+  std::ostringstream events;
+  BudgetedBackend backend;
+  rt::Console console;
+};
+
+}  // namespace fuzz

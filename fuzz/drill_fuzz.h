@@ -1,0 +1,91 @@
+// Plays one drill headless from fuzzer bytes: the first two bytes pick the time of day
+// the virtual clock starts at (and so the sentence order), every further byte is one
+// key. The run must end by leaving for the menu or by running out of keys, within its
+// budget, and must leave the title band at the top of the screen as the picture has it.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "fuzz/budgeted_console.h"
+#include "fuzz/guarded_screen.h"
+#include "runtime/program.h"
+
+namespace fuzz {
+
+constexpr std::size_t kMaxKeys = 4096;  // keeps one input short
+constexpr std::size_t kClockBytes = 2;
+
+// Scan codes of the keys a keyboard sends as extended keys, and a few it never sends.
+constexpr std::array<std::uint8_t, 32> kExtendedScans = {
+    72, 75, 77, 80, 71, 79, 73, 81, 82, 83, 59, 60, 61, 62, 63, 64,
+    65, 66, 67, 68, 133, 134, 15, 1, 0, 255, 28, 14, 57, 27, 8, 13};
+
+// Control bytes stand for the keys with control codes; newline is Enter so that a corpus
+// file reads as typed lines. 0x80..0x9F are extended keys, 0xA0..0xBF extended keys with
+// any scan code, the rest one-character keys as they are.
+inline std::string key_for_byte(std::uint8_t byte) {
+  if (byte == '\n' || byte == '\r') return "\r";
+  if (byte >= 0x80 && byte < 0xA0) return std::string{'\0', static_cast<char>(kExtendedScans[byte - 0x80])};
+  if (byte >= 0xA0 && byte < 0xC0) {
+    return std::string{'\0', static_cast<char>((byte - 0xA0) * 8 + 3)};
+  }
+  return std::string(1, static_cast<char>(byte));
+}
+
+// 0..65535 spread over the day; both top values lie in the last second before midnight.
+inline double clock_for_bytes(std::uint8_t high, std::uint8_t low) {
+  const unsigned value = (static_cast<unsigned>(high) << 8) | low;
+  return std::min(value * (rt::kSecondsPerDay / 65536.0), rt::kSecondsPerDay - 0.5);
+}
+
+constexpr int kTitleBandRows = 40;  // pixel rows that no drill clears while it runs
+
+inline bool same_title_band(const rt::Screen& a, const rt::Screen& b) {
+  for (int y = 0; y < kTitleBandRows; ++y) {
+    for (int x = 0; x < rt::kScreenWidth; ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+// The screen as the drill's start-up leaves it at its first prompt: the title picture
+// with its top-left corner blanked.
+struct TitleBand {
+  explicit TitleBand(const rt::DrillProgram& program) {
+    BudgetedConsole reference(12 * 3600.0, FUZZ_DATA_DIR);
+    rt::run_drill(reference.console, program);
+    screen.copy_from(reference.console.screen().bytes());
+  }
+  rt::Screen screen;
+};
+
+inline int play_drill_from_bytes(const rt::DrillProgram& program, const TitleBand& title_band,
+                                 const std::uint8_t* data, std::size_t size) {
+  if (size < kClockBytes) return 0;
+  BudgetedConsole run(clock_for_bytes(data[0], data[1]), FUZZ_DATA_DIR);
+  const std::size_t keys = std::min(size - kClockBytes, kMaxKeys);
+  for (std::size_t i = 0; i < keys; ++i) run.backend.push_key(key_for_byte(data[kClockBytes + i]));
+
+  rt::ProgramExit exit{};
+  try {
+    exit = rt::run_drill(run.console, program);
+  } catch (const RunHung& hang) {
+    std::fprintf(stderr, "hang after %zu keys: %s\n", run.backend.keys_taken(), hang.what());
+    fail("the drill hung");
+  }
+  // Quit comes only from the idle-step limit (or a drill that returned): a hang.
+  require(exit.kind != rt::ProgramExit::Kind::Quit, "the drill hung or returned");
+  const bool to_menu = exit.kind == rt::ProgramExit::Kind::RunProgram && exit.program == "menu";
+  require(to_menu || exit.kind == rt::ProgramExit::Kind::EndOfScript,
+          "a run ends in the menu or when the keys run out");
+  require(same_title_band(run.console.screen(), title_band.screen), "the title band stays on screen");
+  return 0;
+}
+
+}  // namespace fuzz

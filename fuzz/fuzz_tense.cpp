@@ -1,0 +1,22 @@
+// The tense drill played headless from arbitrary key sequences, start to end.
+#include <cstdint>
+
+#include "fuzz/drill_fuzz.h"
+#include "tense/tense_drill.h"
+
+namespace {
+
+const rt::DrillProgram& tense_program() {
+  static const rt::DrillProgram program{"tense", [](rt::Console& console) {
+                                          tense::TenseDrill drill(console);
+                                          drill.run();
+                                        }};
+  return program;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const fuzz::TitleBand title_band(tense_program());
+  return fuzz::play_drill_from_bytes(tense_program(), title_band, data, size);
+}

@@ -1,0 +1,69 @@
+// The drawing side of the drill: the three-colour frame around the line centred on row 8,
+// the diagram form, the words on it and the box around a right answer in a correction.
+#include "joiner/joiner_drill.h"
+
+namespace joiner {
+namespace {
+
+constexpr int kCyan = 1;
+constexpr int kMagenta = 2;
+constexpr int kWhite = 3;
+constexpr int kWordRow = 12;
+constexpr int kVerbColumn = 20;
+constexpr int kComplementColumn = 30;
+
+}  // namespace
+
+// Three outlines around the line that print_centred left on row 8 (text_col, text_len),
+// each one pixel further out at the sides and one pixel further in at top and bottom.
+void JoinerDrill::draw_centred_frame() {
+  const int x = 8 * text_col - 12;
+  const int w = 8 * text_len + 12;
+  for (int c = 1; c <= 3; ++c) {
+    con_.draw_line(x - c, 45 + c, x + w + c, 70 - c, c, rt::LineKind::Box);
+  }
+}
+
+void JoinerDrill::draw_diagram_form() {
+  // An adjective's line is the "blue line", a noun's the "last line", white like the rest.
+  const int complement_colour =
+      current_record().complement_kind == kPredicateAdjective ? kCyan : kWhite;
+  con_.draw_line(25, 97, 125, 99, kWhite, rt::LineKind::FilledBox);
+  con_.draw_line(125, 97, 225, 99, kMagenta, rt::LineKind::FilledBox);
+  con_.draw_line(225, 97, 310, 99, complement_colour, rt::LineKind::FilledBox);
+  con_.draw_line(124, 90, 125, 104, kWhite, rt::LineKind::FilledBox);
+  con_.draw_line(218, 90, 225, 97, complement_colour);
+  con_.draw_line(217, 90, 224, 97, complement_colour);
+}
+
+void JoinerDrill::place_word(DiagramWord word) {
+  const SentenceRecord& sentence = current_record();
+  switch (word) {
+    case DiagramWord::Subject: {
+      // Centred on the subject line; the division truncates towards zero.
+      const int length = static_cast<int>(sentence.subject.size());
+      con_.locate(kWordRow, 4 + (12 - length) / 2);
+      con_.print_text(sentence.subject, true);
+      break;
+    }
+    case DiagramWord::LinkingVerb:
+      con_.locate(kWordRow, kVerbColumn);
+      con_.print_text(sentence.linking_verb, true);
+      break;
+    case DiagramWord::Complement:
+      con_.locate(kWordRow, kComplementColumn);
+      con_.print_text(sentence.complement, true);
+      break;
+  }
+}
+
+// Two outlines, inner first, around the word of `length` characters at (row, col); the
+// right sides fall in the cell after the word, the full stop of a correction line.
+void JoinerDrill::draw_answer_box(int row, int col, int length, int colour) {
+  const int left = 8 * (col - 1);
+  const int right = 8 * (col - 1 + length);
+  con_.draw_line(left - 4, 8 * row + 1, right + 4, 8 * row - 11, colour, rt::LineKind::Box);
+  con_.draw_line(left - 5, 8 * row + 2, right + 5, 8 * row - 12, colour, rt::LineKind::Box);
+}
+
+}  // namespace joiner

@@ -1,0 +1,152 @@
+// The drill itself: the instructions question, the names, then one sentence after another
+// (linking verb, subject, predicate complement), practice first, until ten are scored.
+#include "joiner/joiner_drill.h"
+
+namespace joiner {
+namespace {
+
+constexpr int kScoring = 5;
+constexpr int kPracticeLimit = 3;
+constexpr int kScoredSentencesDone = 11;  // scored_count after the tenth scored sentence
+constexpr int kPromptRow = 16;
+constexpr int kMessageRow = 18;
+constexpr int kPlacementRow = 21;
+constexpr int kMagenta = 2;
+constexpr int kWhite = 3;
+
+bool is_yes(const std::string& answer) { return answer == "y" || answer == "Y"; }
+
+}  // namespace
+
+void JoinerDrill::exercise() {
+  opening();
+  order_position = 1;
+  current_sentence = sentence_order_at(order_position);
+  for (;;) {
+    clear_from(8);
+    if (scored_count == kScoredSentencesDone) score_report();
+    if (score_mode != kScoring) show_practice_label();
+    allowed_keys = std::string(kAnswerKeys);
+    max_length = 20;
+    show_sentence();
+    draw_centred_frame();
+    draw_diagram_form();
+    ask_linking_verb();
+    ask_subject();
+    ask_complement();
+    finish_sentence();
+    clear_from(6);
+  }
+}
+
+void JoinerDrill::opening() {
+  print_at(10, 2, "Do you want instructions (Y/N)? ", false);
+  allowed_keys = "YyNn";
+  max_length = 1;
+  read_answer();
+  clear_from(10);
+  if (is_yes(answer_text)) {
+    show_instructions();
+    clear_from(6);
+  }
+  con_.locate(10, 2);
+  first_name = con_.read_line("What is your first name? ");
+  con_.locate(12, 2);
+  last_name = con_.read_line("And your last name? ");
+}
+
+void JoinerDrill::ask_linking_verb() {
+  const SentenceRecord& sentence = current_record();
+  print_at(kPromptRow, 1, "The verb is: ", false);
+  save_cursor();
+  read_answer();
+  if (score_mode == kScoring) ++answer_count;
+  if (answer_text == sentence.linking_verb) {
+    praise();
+  } else {
+    const std::string lead = "The verb is ";
+    print_centred_on(kMessageRow, lead + sentence.linking_verb + ".");
+    draw_answer_box(kMessageRow, text_col + static_cast<int>(lead.size()),
+                    static_cast<int>(sentence.linking_verb.size()), kMagenta);
+    pause();
+    clear_from(kPlacementRow);
+  }
+  print_centred_on(kPlacementRow, "Place the verb on the red line.");
+  place_word(DiagramWord::LinkingVerb);
+  prompt_banner();
+  clear_from(kPromptRow);
+}
+
+void JoinerDrill::ask_subject() {
+  const SentenceRecord& sentence = current_record();
+  print_at(kPromptRow, 1, "The subject is: ", false);
+  save_cursor();
+  if (score_mode != kScoring) show_practice_label();
+  max_length = 10;
+  restore_cursor();
+  read_answer();
+  if (answer_text == sentence.subject) {
+    praise();
+  } else {
+    const std::string lead = "The subject is ";
+    print_centred_on(kMessageRow, lead + sentence.subject + ".");
+    draw_answer_box(kMessageRow, text_col + static_cast<int>(lead.size()),
+                    static_cast<int>(sentence.subject.size()), kWhite);
+    pause();
+  }
+  clear_from(kPlacementRow);
+  print_centred_on(kPlacementRow, "Place the subject on the white line.");
+  place_word(DiagramWord::Subject);
+  if (score_mode == kScoring) ++answer_count;
+  prompt_banner();
+  clear_from(kPromptRow);
+}
+
+void JoinerDrill::ask_complement() {
+  const SentenceRecord& sentence = current_record();
+  const std::string& kind = kind_name(sentence.complement_kind);
+  print_at(kPromptRow, 1, "The predicate " + kind + " is: ", false);
+  save_cursor();
+  if (score_mode != kScoring) show_practice_label();
+  restore_cursor();
+  max_length = 10;
+  read_answer();
+  if (answer_text == sentence.complement) {
+    praise();
+  } else {
+    const std::string lead = "The predicate " + kind + " is ";
+    print_centred_on(kMessageRow, lead + sentence.complement + ".");
+    draw_answer_box(kMessageRow, text_col + static_cast<int>(lead.size()),
+                    static_cast<int>(sentence.complement.size()), kWhite);
+    pause();
+  }
+  if (score_mode == kScoring) ++answer_count;
+  const std::string line =
+      sentence.complement_kind == kPredicateAdjective ? "blue line." : "last line.";
+  print_centred_on(kPlacementRow, "The " + kind + " goes on the " + line);
+  place_word(DiagramWord::Complement);
+  clear_from(22);
+}
+
+// The next sentence is chosen here; practice ends by the pupil's "no" or at the limit.
+void JoinerDrill::finish_sentence() {
+  ++order_position;
+  current_sentence = sentence_order_at(order_position);
+  if (order_position > kPracticeLimit) score_mode = kScoring;
+  if (score_mode == kScoring) {
+    ++scored_count;
+    prompt_banner();
+    return;
+  }
+  allowed_keys = "YyNn";
+  max_length = 1;
+  ask_another_example();
+  restore_cursor();
+  read_answer();
+  if (!is_yes(answer_text)) {
+    score_mode = kScoring;
+    ++scored_count;
+  }
+}
+
+}  // namespace joiner

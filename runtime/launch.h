@@ -1,0 +1,18 @@
+// Handing over to another program: the lesson menu, started from beside the drill.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// A plain program name: not empty, no '/', not starting with '.' (no way out of the
+// drill's own folder, no hidden files).
+bool is_plain_program_name(std::string_view name);
+
+// Replaces this process with folder/name (argv[0] its path). Returns only when that
+// cannot be done, with the reason.
+std::string exec_program(const std::filesystem::path& folder, std::string_view name);
+
+}  // namespace rt

@@ -1,0 +1,39 @@
+// The lesson object of one run and the small helpers the routines share.
+#include "shell/lesson.h"
+
+#include <string>
+
+namespace shell {
+
+Lesson::Lesson(rt::Console& console, const DrillSettings& settings)
+    : con_(console), settings_(settings) {
+  // The drills' start-up sets these too; having them from the start keeps every
+  // routine safe to call on its own.
+  blank = " ";
+  blank_line = std::string(40, ' ');
+}
+
+std::string Lesson::wait_for_key() {
+  for (;;) {
+    std::string key = con_.poll_key();
+    if (!key.empty()) return key;
+    con_.idle();
+  }
+}
+
+std::string number_text(int n) {
+  // A number that is not negative is written with a blank in its sign place.
+  return (n < 0 ? "" : " ") + std::to_string(n);
+}
+
+int percent_of(int right, int total) {
+  if (total <= 0) return 0;  // no answers: nothing to report
+  // floor(right / total * 100 + 0.5) in whole numbers, so an exact half always goes up.
+  const long long numerator = 200LL * right + total;
+  const long long denominator = 2LL * total;
+  long long quotient = numerator / denominator;
+  if (numerator % denominator != 0 && numerator < 0) --quotient;  // floor, not truncation
+  return static_cast<int>(quotient);
+}
+
+}  // namespace shell

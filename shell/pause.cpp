@@ -1,0 +1,20 @@
+// The timed pause between steps of a lesson.
+#include "shell/lesson.h"
+
+namespace shell {
+
+namespace {
+constexpr double kSecondsPerDay = 86400.0;  // the console's clock starts again at midnight
+}
+
+void Lesson::pause() {
+  const double start = con_.timer_seconds();
+  for (;;) {
+    con_.idle();  // rest between reads; keys typed meanwhile stay queued
+    double waited = con_.timer_seconds() - start;
+    if (waited < 0) waited += kSecondsPerDay;
+    if (waited >= settings_.pause_seconds) return;
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,174 @@
+// Plays a drill in-process on a budgeted headless console: keys typed ahead before the
+// run, then one list entry of keys each time the drill waits for a key with none
+// queued (a prompt). Reports how the run ended, the screen, the events and stderr.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/budgeted_console.h"
+#include "joiner/joiner_drill.h"
+#include "runtime/dump.h"
+#include "tense/tense_drill.h"
+
+namespace bad_inputs {
+
+enum class Drill { Tense, Joiner };
+
+inline const char* drill_name(Drill drill) { return drill == Drill::Tense ? "tense" : "joiner"; }
+
+inline std::filesystem::path shipped_data() { return std::filesystem::path(TEST_SOURCE_DIR) / "data"; }
+
+constexpr double kTenOClock = 36000;
+
+struct Play {
+  explicit Play(Drill which) : drill(which) {}
+
+  Drill drill;
+  std::filesystem::path data_dir = shipped_data();
+  double clock_start = kTenOClock;
+  std::string typed_ahead;           // queued before the run starts, each char one key
+  std::vector<std::string> prompts;  // keys for the n-th prompt, each char one key
+};
+
+struct Outcome {
+  rt::ProgramExit exit{rt::ProgramExit::Kind::Quit, {}};
+  bool hung = false;
+  std::string screen;       // 25 lines of 40 characters read back from the pixels
+  std::string events;
+  std::string stderr_text;
+  std::string first_name;   // as the drill kept it
+  std::size_t prompts = 0;  // times the drill waited for a key with none queued
+  std::size_t keys_left = 0;
+  double virtual_seconds = 0;
+  bool band_blank = false;  // the top 40 pixel rows all colour 0
+
+  bool left_to_menu() const {
+    return exit.kind == rt::ProgramExit::Kind::RunProgram && exit.program == "menu";
+  }
+  bool keys_ran_out() const { return exit.kind == rt::ProgramExit::Kind::EndOfScript; }
+  std::string row(int r) const {  // text row r, 1-based
+    return screen.substr(static_cast<std::size_t>(r - 1) * (rt::kTextCols + 1), rt::kTextCols);
+  }
+};
+
+template <typename DrillType>
+void run_keeping_name(DrillType& drill, std::string& first_name) {
+  try {
+    drill.run();
+  } catch (...) {
+    first_name = drill.first_name;
+    throw;
+  }
+}
+
+inline void run_once(Drill drill, rt::Console& console, std::string& first_name) {
+  if (drill == Drill::Tense) {
+    tense::TenseDrill tense_drill(console);
+    run_keeping_name(tense_drill, first_name);
+  } else {
+    joiner::JoinerDrill joiner_drill(console);
+    run_keeping_name(joiner_drill, first_name);
+  }
+}
+
+inline bool band_is_blank(const rt::Screen& screen) {
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < rt::kScreenWidth; ++x) {
+      if (screen.pixel(x, y) != 0) return false;
+    }
+  }
+  return true;
+}
+
+// One run, restarts included, as the program's own loop runs it.
+inline Outcome play(const Play& play) {
+  fuzz::BudgetedConsole headless(play.clock_start, play.data_dir);
+  headless.backend.push_keys(play.typed_ahead);
+  std::size_t next_prompt = 0;
+  headless.backend.on_key_wanted([&](fuzz::BudgetedBackend& backend) {
+    if (next_prompt >= play.prompts.size()) return false;
+    backend.push_keys(play.prompts[next_prompt++]);
+    return true;
+  });
+
+  Outcome outcome;
+  testing::internal::CaptureStderr();
+  try {
+    for (;;) {
+      try {
+        run_once(play.drill, headless.console, outcome.first_name);
+        break;  // a drill that returns: left as Quit, which no drill does by itself
+      } catch (const rt::ProgramExit& exit) {
+        if (exit.kind != rt::ProgramExit::Kind::Restart) {
+          outcome.exit = exit;
+          break;
+        }
+      }
+      headless.backend.restarting();
+      headless.console.reset();
+    }
+  } catch (const fuzz::RunHung&) {
+    outcome.hung = true;
+  }
+  outcome.stderr_text = testing::internal::GetCapturedStderr();
+  // The backend's idle-step limit ends a run that stops taking keys as Quit.
+  if (outcome.exit.kind == rt::ProgramExit::Kind::Quit) outcome.hung = true;
+  outcome.screen = rt::screen_text_joined(headless.console.screen());
+  outcome.events = headless.event_log();
+  outcome.prompts = headless.backend.prompts();
+  outcome.keys_left = headless.backend.queued_keys();
+  outcome.virtual_seconds = headless.backend.virtual_seconds();
+  outcome.band_blank = band_is_blank(headless.console.screen());
+  return outcome;
+}
+
+// The keys of a whole lesson with one practice sentence, one entry per prompt: no
+// instructions, the names, every answer wrong ("x") or the first tense, no to another
+// example and no to playing again.
+inline std::vector<std::string> whole_lesson(Drill drill, const std::string& first_name = "Ann") {
+  std::vector<std::string> prompts = {"n\r", first_name + "\r", "Lee\r"};
+  const auto add = [&prompts](std::initializer_list<const char*> keys) {
+    prompts.insert(prompts.end(), keys.begin(), keys.end());
+  };
+  if (drill == Drill::Tense) {
+    add({"x\r", " ", "1\r", "n\r"});  // practice: verb, banner, tense, another example
+    for (int i = 0; i < tense::kScoredSentences; ++i) add({"x\r", " ", "1\r", " "});
+  } else {
+    add({"x\r", " ", "x\r", " ", "x\r", "n\r"});  // verb, subject, complement, another
+    for (int i = 0; i < 10; ++i) add({"x\r", " ", "x\r", " ", "x\r", " "});
+  }
+  prompts.push_back("n\r");  // play again?
+  return prompts;
+}
+
+// A fresh folder under the temporary folder, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bad-inputs-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  void write(std::string_view name, std::string_view bytes) const {
+    std::ofstream(path_ / name, std::ios::binary) << bytes;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace bad_inputs

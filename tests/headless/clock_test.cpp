@@ -1,0 +1,69 @@
+// The virtual clock: where it starts, what moves it, and midnight.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "runtime/headless_backend.h"
+#include "runtime/headless_console.h"
+#include "runtime/music_macro.h"
+
+namespace {
+
+rt::Note note(int number, double seconds) { return rt::Note{number, 0, seconds}; }
+
+TEST(VirtualClock, StartsWhereAskedAndIdleStepsMoveIt) {
+  std::ostringstream events;
+  rt::HeadlessBackend backend(nullptr, events, 3600.5);
+  rt::Screen screen;
+  EXPECT_DOUBLE_EQ(backend.timer_seconds(), 3600.5);
+  for (int i = 0; i < 100; ++i) backend.idle(screen);
+  EXPECT_NEAR(backend.timer_seconds(), 3601.5, 1e-9);
+  EXPECT_EQ(events.str(), "");
+}
+
+TEST(VirtualClock, WrapsToZeroAtMidnight) {
+  std::ostringstream events;
+  rt::HeadlessBackend backend(nullptr, events, rt::kSecondsPerDay - 0.25);
+  rt::Screen screen;
+  EXPECT_NEAR(backend.timer_seconds(), 86399.75, 1e-9);
+  backend.play_notes({note(37, 0.5)}, false);
+  EXPECT_NEAR(backend.timer_seconds(), 0.25, 1e-9);
+  EXPECT_NEAR(backend.virtual_seconds(), 86400.25, 1e-9);
+  for (int i = 0; i < 25; ++i) backend.idle(screen);
+  EXPECT_NEAR(backend.timer_seconds(), 0.5, 1e-9);
+}
+
+TEST(VirtualClock, ForegroundNotesTakeTheirTimeBackgroundNotesNone) {
+  std::ostringstream events;
+  rt::HeadlessBackend backend(nullptr, events, 100);
+  const std::vector<rt::Note> tune = {note(35, 2.0 / 30), note(0, 0.5), note(49, 2.0)};
+
+  backend.play_notes(tune, true);
+  EXPECT_DOUBLE_EQ(backend.timer_seconds(), 100);
+  backend.play_notes(tune, false);
+  EXPECT_NEAR(backend.timer_seconds(), 100 + 2.0 / 30 + 2.5, 1e-9);
+
+  const std::string one_tune = "note 35 0.0667\nnote 0 0.5\nnote 49 2\n";
+  EXPECT_EQ(events.str(), one_tune + one_tune);
+}
+
+TEST(VirtualClock, MacrosThroughTheConsoleReportEveryNoteAtOnce) {
+  rt::HeadlessConsole headless(1000);
+  headless.console.play_macro("MBL4N37N0L8N40");
+  EXPECT_DOUBLE_EQ(headless.console.timer_seconds(), 1000);
+  EXPECT_EQ(headless.event_log(), "note 37 0.5\nnote 0 0.5\nnote 40 0.25\n");
+
+  headless.console.play_macro("L2N37");
+  EXPECT_NEAR(headless.console.timer_seconds(), 1001, 1e-9);
+}
+
+TEST(VirtualClock, BeepIsReportedAndSoundsAlongside) {
+  rt::HeadlessConsole headless(10);
+  headless.console.beep();
+  headless.console.print_text(std::string(1, '\a'), false);
+  EXPECT_EQ(headless.event_log(), "beep\nbeep\n");
+  EXPECT_DOUBLE_EQ(headless.console.timer_seconds(), 10);
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// The command line of a drill, run in-process on its headless paths: options, the
+// script from a file or standard input, the clock, the data folder and the hand-over.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "headless/temp_folder.h"
+#include "runtime/program.h"
+
+namespace {
+
+using headless_test::TempFolder;
+
+// A tiny drill: loads its picture, prints a text and answers keys. Esc leaves for the
+// menu, "r" restarts, "t" reports the clock, "x" asks for a program that is not allowed.
+void tiny_drill(rt::Console& console) {
+  console.set_screen();
+  console.load_picture("drill.PIC");
+  console.print_text("HELLO", true);
+  for (;;) {
+    const std::string key = console.poll_key();
+    if (key.empty()) {
+      console.idle();
+    } else if (key == "\x1b") {
+      console.run_program("menu");
+    } else if (key == "r") {
+      console.restart_program();
+    } else if (key == "x") {
+      console.run_program("../menu");
+    } else if (key == "t") {
+      std::cout << "clock " << static_cast<long>(console.timer_seconds()) << '\n';
+    }
+  }
+}
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// drill_main with standard input, output and error swapped for strings.
+Outcome run_main(std::vector<std::string> args, const std::string& input = "") {
+  args.insert(args.begin(), "drill");
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  auto* old_in = std::cin.rdbuf(in.rdbuf());
+  auto* old_out = std::cout.rdbuf(out.rdbuf());
+  auto* old_err = std::cerr.rdbuf(err.rdbuf());
+  const int status =
+      rt::drill_main(static_cast<int>(args.size()), argv.data(), {"drill", tiny_drill});
+  std::cin.rdbuf(old_in);
+  std::cout.rdbuf(old_out);
+  std::cerr.rdbuf(old_err);
+  return {status, out.str(), err.str()};
+}
+
+struct MainRow {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+  int status;
+  std::string out;      // the whole of standard output
+  std::string err_has;  // a part of standard error ("": not looked at)
+};
+
+void check(const MainRow& row) {
+  SCOPED_TRACE(row.name);
+  const Outcome outcome = run_main(row.args, row.input);
+  EXPECT_EQ(outcome.status, row.status);
+  EXPECT_EQ(outcome.out, row.out);
+  if (!row.err_has.empty()) {
+    EXPECT_NE(outcome.err.find(row.err_has), std::string::npos) << outcome.err;
+  }
+}
+
+TEST(DrillMain, OptionsAndTheirErrors) {
+  const std::string version = std::string("drill (grammar-drills) ") + "1.0.0\n";
+  const std::vector<MainRow> rows = {
+      {"version", {"--version"}, "", 0, version, ""},
+      {"version wins over a window", {"--fullscreen", "--version"}, "", 0, version, ""},
+      {"unknown option", {"--colour"}, "", 2, "", "unknown option '--colour'"},
+      {"unknown option shows usage", {"-x"}, "", 2, "", "usage: drill"},
+      {"stray word", {"--headless", "menu"}, "", 2, "", "unknown option 'menu'"},
+      {"bad filter", {"--filter", "blurry"}, "", 2, "", "--filter"},
+      {"filter without value", {"--filter"}, "", 2, "", "--filter"},
+      {"clock not a number", {"--headless", "--clock", "noon"}, "", 2, "", "--clock"},
+      {"clock past midnight", {"--headless", "--clock", "86400"}, "", 2, "", "--clock"},
+      {"clock negative", {"--headless", "--clock", "-5"}, "", 2, "", "--clock"},
+      {"clock without value", {"--headless", "--clock"}, "", 2, "", "--clock"},
+      {"script without headless", {"--script", "-"}, "", 2, "", "--headless"},
+      {"data without folder", {"--headless", "--data"}, "", 2, "", "--data"},
+      {"flag with a value", {"--headless=yes"}, "", 2, "", "takes no value"},
+      {"missing script file",
+       {"--headless", "--script", "/nonexistent/s.txt"},
+       "",
+       1,
+       "",
+       "cannot read script /nonexistent/s.txt"},
+  };
+  for (const MainRow& row : rows) check(row);
+}
+
+TEST(DrillMain, HelpGoesToStandardOutput) {
+  const Outcome outcome = run_main({"--help"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.err, "");
+  for (const char* option :
+       {"--headless", "--script FILE|-", "--clock SECONDS", "--data DIR", "--fullscreen",
+        "--no-aspect", "--filter", "--integer-scale", "--mute", "--help", "--version"}) {
+    EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
+  }
+}
+
+TEST(DrillMain, HeadlessRunsFromAScript) {
+  TempFolder data;
+  data.write("DRILL.pic", std::string(16384, '\x55'));
+  TempFolder empty;
+  TempFolder bad;
+  bad.write("drill.pic", "short");
+  TempFolder scripts;
+  const auto script = scripts.write("s.txt", "# leave\nkey esc\n");
+  const std::string picture_missing = "picture drill.PIC missing\n";
+  const std::string picture_loaded = "picture drill.PIC loaded\n";
+  const std::vector<MainRow> rows = {
+      {"esc leaves for the menu",
+       {"--headless", "--script", "-", "--data", empty.path()},
+       "key esc\n",
+       0,
+       picture_missing + "ready\nrun menu\n",
+       "the picture drill.PIC is missing"},
+      {"an unreadable picture is told",
+       {"--headless", "--script", "-", "--data", bad.path()},
+       "key esc\n",
+       0,
+       "picture drill.PIC unreadable\nready\nrun menu\n",
+       "the picture drill.PIC is not a picture file"},
+      {"no script ends at the first key wanted",
+       {"--headless", "--data", empty.path()},
+       "key esc\n",
+       0,
+       picture_missing + "end of script\n",
+       ""},
+      {"script used up",
+       {"--headless", "--script=-", "--data=" + empty.path().string()},
+       "",
+       0,
+       picture_missing + "ready\nend of script\n",
+       ""},
+      {"script from a file",
+       {"--headless", "--script", script.string(), "--data", data.path()},
+       "key enter\n",
+       0,
+       picture_loaded + "ready\nready\nrun menu\n",
+       ""},
+      {"restart runs the drill again",
+       {"--headless", "--script", "-", "--data", data.path()},
+       "type r\nkey esc\n",
+       0,
+       picture_loaded + "ready\nrestart\n" + picture_loaded + "ready\nrun menu\n",
+       ""},
+      {"quit",
+       {"--headless", "--script", "-", "--data", data.path()},
+       "quit\nkey esc\n",
+       0,
+       picture_loaded + "ready\n",
+       ""},
+      {"the clock starts where asked",
+       {"--headless", "--script", "-", "--clock", "45296.5", "--data", data.path()},
+       "type t\n",
+       0,
+       picture_loaded + "ready\nclock 45296\nready\nend of script\n",
+       ""},
+      {"window options are no matter headless",
+       {"--headless", "--mute", "--fullscreen", "--filter", "nearest", "--script", "-", "--data",
+        data.path()},
+       "key esc\n",
+       0,
+       picture_loaded + "ready\nrun menu\n",
+       ""},
+      {"a program outside the folder is refused",
+       {"--headless", "--script", "-", "--data", data.path()},
+       "type x\n",
+       0,
+       picture_loaded + "ready\n",
+       "drill: cannot start ../menu"},
+      {"a data folder that is not there",
+       {"--headless", "--script", "-", "--data", "/nonexistent/pictures"},
+       "key esc\n",
+       0,
+       picture_missing + "ready\nrun menu\n",
+       "/nonexistent/pictures"},
+  };
+  for (const MainRow& row : rows) check(row);
+}
+
+}  // namespace

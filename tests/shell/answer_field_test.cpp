@@ -1,0 +1,140 @@
+// The answer field: which keys each caller's settings take, erasing, Enter and the limit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lesson_harness.h"
+
+namespace shell_test {
+namespace {
+
+using shell::joiner_settings;
+using shell::tense_settings;
+
+const std::string kYesNo = "YyNn";
+const std::string kTenseNumber = "123456";
+const std::string kJoinerVerb = "abcdefghijklmnopqrstuvwxyzTMESJCDKWOA-";
+
+const std::string kRightArrow = extended(77);  // scan codes of "M", "G", "O", "A", "D", ";"
+const std::string kHome = extended(71);
+const std::string kEnd = extended(79);
+const std::string kF7 = extended(65);
+const std::string kF10 = extended(68);
+const std::string kF1 = extended(59);
+const std::string kLeftArrow = extended(75);
+const std::string kDelete = extended(83);
+
+struct AnswerCase {
+  const char* name;
+  std::string allowed_keys;
+  int max_length;
+  std::vector<std::string> keys;
+  std::string expected;
+};
+
+TEST(ReadAnswer, TakesOnlyTheAllowedKeysWithinTheLimit) {
+  const std::vector<AnswerCase> cases = {
+      {"yes/no echoes y and ignores further letters", kYesNo, 1, {"y", "Y", "n", "\r"}, "y"},
+      {"yes/no backspace then another", kYesNo, 1, {"y", "\b", "N", "\r"}, "N"},
+      {"yes/no refuses other letters", kYesNo, 1, {"x", "Z", "1", "n", "\r"}, "n"},
+      {"tense number refuses 7, 0 and letters",
+       kTenseNumber,
+       1,
+       {"7", "0", "a", "\r", "3", "\r"},
+       "3"},
+      {"default set takes letters, digits and - . / : ' blank",
+       "",
+       20,
+       {"A", "z", "0", "9", " ", "'", "-", ".", "/", ":", "\r"},
+       "Az09 '-./:"},
+      {"default set refuses the characters just outside its ranges",
+       "",
+       20,
+       {",", ";", "@", "[", "]", "`", "{", "}", "\"", "!", "~", "\t", "\x7f", "\x80", "k", "\r"},
+       "k"},
+      {"extended keys are not letters",
+       "",
+       20,
+       {kRightArrow, kHome, kEnd, kF7, kF10, kF1, "x", "\r"},
+       "x"},
+      {"joiner verb keys",
+       kJoinerVerb,
+       20,
+       {"i", "s", "-", "X", "I", "G", kRightArrow, kHome, "\r"},
+       "is-"},
+      {"joiner subject limit 10",
+       kJoinerVerb,
+       10,
+       {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "\r"},
+       "abcdefghij"},
+      {"backspace, left arrow and delete erase",
+       "",
+       20,
+       {"a", "b", "c", "\b", kLeftArrow, "d", kDelete, "e", "\r"},
+       "ae"},
+      {"enter on empty and after erasing all does nothing",
+       "",
+       14,
+       {"\r", "a", "\b", "\r", "b", "\r"},
+       "b"},
+      {"erase on empty does nothing", "", 14, {"\b", kLeftArrow, kDelete, "q", "\r"}, "q"},
+      {"a full answer ignores letters but erases",
+       "",
+       3,
+       {"a", "b", "c", "d", "\b", "x", "\r"},
+       "abx"},
+      {"enter works on a full answer", "", 3, {"a", "b", "c", "d", "\r"}, "abc"},
+      {"case counts in the allowed keys", "Yn", 1, {"y", "N", "Y", "\r"}, "Y"},
+  };
+  for (const AnswerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Drill drill(tense_settings());
+    auto& lesson = drill.lesson;
+    lesson.allowed_keys = c.allowed_keys;
+    lesson.max_length = c.max_length;
+    for (const std::string& key : c.keys) drill.keys().push_key(key);
+    drill.console().locate(12, 5);
+    drill.console().print_text(">", false);  // a prompt right before the field
+    lesson.read_answer();
+
+    EXPECT_EQ(lesson.answer_text, c.expected);
+    EXPECT_EQ(drill.keys().queued_keys(), 0u);
+    EXPECT_EQ(drill.row(12), screen_with({{12, 5, ">" + c.expected}})[11]);
+    EXPECT_EQ(drill.console().cursor_row(), 12);
+    EXPECT_EQ(drill.console().cursor_col(), 6 + static_cast<int>(c.expected.size()));
+    EXPECT_TRUE(drill.console().cursor_shown());
+    EXPECT_EQ(lesson.allowed_keys, c.allowed_keys);  // kept for the next call
+    EXPECT_EQ(lesson.max_length, c.max_length);
+  }
+}
+
+TEST(ReadAnswer, EraseBlanksTheCellAndTypesThereAgain) {
+  Drill drill(joiner_settings());
+  drill.lesson.allowed_keys = "";
+  drill.lesson.max_length = 20;
+  for (const char* key : {"c", "a", "t", "\b", "\b", "u", "b", "\r"}) drill.keys().push_key(key);
+  drill.console().locate(3, 1);
+  drill.lesson.read_answer();
+  EXPECT_EQ(drill.lesson.answer_text, "cub");
+  EXPECT_EQ(drill.row(3), "cub" + std::string(37, ' '));
+}
+
+TEST(ReadAnswer, EscapeLeavesForTheMenuEvenWithAFullAnswer) {
+  const std::vector<std::vector<std::string>> key_runs = {
+      {"\x1b"},
+      {"a", "b", "\x1b"},
+      {"a", "b", "c", "\x1b", "\r"},
+  };
+  for (const auto& keys : key_runs) {
+    SCOPED_TRACE(keys.size());
+    Drill drill(tense_settings());
+    drill.lesson.allowed_keys = "";
+    drill.lesson.max_length = 2;
+    for (const std::string& key : keys) drill.keys().push_key(key);
+    expect_left_for_menu(exit_of([&] { drill.lesson.read_answer(); }));
+  }
+}
+
+}  // namespace
+}  // namespace shell_test

@@ -1,0 +1,99 @@
+// A lesson on the headless console, as the shell tests drive it: the drill's settings,
+// a sentence to show, pushed keys, and the screen read back as text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/backend.h"
+#include "runtime/dump.h"
+#include "runtime/headless_console.h"
+#include "shell/lesson.h"
+#include "shell/settings.h"
+
+namespace shell_test {
+
+constexpr double kNoon = 12 * 3600.0;
+
+class TestLesson : public shell::Lesson {
+ public:
+  using shell::Lesson::Lesson;
+  std::string sentence;
+
+ protected:
+  const std::string& current_sentence_text() const override { return sentence; }
+};
+
+struct Drill {
+  explicit Drill(const shell::DrillSettings& settings, double clock = kNoon,
+                 std::filesystem::path data_dir = {})
+      : headless(clock, std::move(data_dir)), lesson(headless.console, settings) {}
+
+  rt::Console& console() { return headless.console; }
+  rt::HeadlessBackend& keys() { return headless.backend; }
+  const rt::Screen& screen() const { return headless.console.screen(); }
+  int pixel(int x, int y) const { return screen().pixel(x, y); }
+
+  // Row r of the screen as text, 40 characters.
+  std::string row(int r) const {
+    return rt::screen_text(screen())[static_cast<std::size_t>(r - 1)];
+  }
+  // len characters of row r from column col.
+  std::string text_at(int r, int col, std::size_t len) const {
+    return row(r).substr(static_cast<std::size_t>(col - 1), len);
+  }
+  int beeps() const {
+    const std::string log = headless.event_log();
+    int count = 0;
+    for (std::size_t at = log.find("beep\n"); at != std::string::npos;
+         at = log.find("beep\n", at + 1)) {
+      ++count;
+    }
+    return count;
+  }
+
+  rt::HeadlessConsole headless;
+  TestLesson lesson;
+};
+
+// The 25 rows of a screen that holds only the given texts, each {row, column, text}.
+struct Placed {
+  int row;
+  int col;
+  std::string text;
+};
+inline std::array<std::string, 25> screen_with(const std::vector<Placed>& texts) {
+  std::array<std::string, 25> rows;
+  rows.fill(std::string(40, ' '));
+  for (const Placed& placed : texts) {
+    rows[static_cast<std::size_t>(placed.row - 1)].replace(static_cast<std::size_t>(placed.col - 1),
+                                                           placed.text.size(), placed.text);
+  }
+  return rows;
+}
+
+// How a routine ended the run; a failure when it returned instead.
+inline rt::ProgramExit exit_of(const std::function<void()>& routine) {
+  try {
+    routine();
+  } catch (const rt::ProgramExit& exit) {
+    return exit;
+  }
+  ADD_FAILURE() << "the routine returned instead of ending the run";
+  return {rt::ProgramExit::Kind::Quit, "(returned)"};
+}
+
+inline void expect_left_for_menu(const rt::ProgramExit& exit) {
+  EXPECT_EQ(exit.kind, rt::ProgramExit::Kind::RunProgram);
+  EXPECT_EQ(exit.program, "menu");
+}
+
+inline std::string extended(char scan) { return std::string{'\0', scan}; }
+
+}  // namespace shell_test

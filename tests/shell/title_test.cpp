@@ -1,0 +1,82 @@
+// The title picture and the way out to the menu.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "lesson_harness.h"
+
+namespace shell_test {
+namespace {
+
+using shell::joiner_settings;
+using shell::tense_settings;
+
+// A folder holding an all-white picture under the drill's file name.
+class PictureFolder {
+ public:
+  explicit PictureFolder(const std::string& file_name)
+      : dir_(std::filesystem::temp_directory_path() /
+             ("shell_title_" + std::to_string(::getpid()) + "_" + file_name)) {
+    std::filesystem::create_directories(dir_);
+    rt::Screen white;
+    white.fill_rect(0, 0, 319, 199, 3);
+    EXPECT_TRUE(rt::write_pic(white, dir_ / file_name));
+  }
+  ~PictureFolder() { std::filesystem::remove_all(dir_); }
+  const std::filesystem::path& path() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+TEST(ShowTitlePicture, LoadsThePictureAndBlanksItsTopLeftCorner) {
+  for (const auto* settings : {&tense_settings(), &joiner_settings()}) {
+    SCOPED_TRACE(settings->program_name);
+    PictureFolder folder(settings->picture_file);
+    Drill drill(*settings, kNoon, folder.path());
+    drill.lesson.show_title_picture();
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        const int expected = x <= 3 && y <= 3 ? 0 : 3;
+        ASSERT_EQ(drill.pixel(x, y), expected) << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(ShowTitlePicture, TenseClearsTheScreenFirstJoinerDoesNot) {
+  for (const auto* settings : {&tense_settings(), &joiner_settings()}) {
+    SCOPED_TRACE(settings->program_name);
+    PictureFolder folder(settings->picture_file);
+    Drill drill(*settings, kNoon, folder.path());
+    drill.console().locate(12, 9);
+    drill.lesson.show_title_picture();
+    // clear_screen homes the cursor; the picture itself leaves it alone.
+    EXPECT_EQ(drill.console().cursor_row(), settings->title_clears_screen ? 1 : 12);
+    EXPECT_EQ(drill.console().cursor_col(), settings->title_clears_screen ? 1 : 9);
+  }
+}
+
+TEST(ShowTitlePicture, AMissingPictureLeavesABlackPictureArea) {
+  for (const auto* settings : {&tense_settings(), &joiner_settings()}) {
+    SCOPED_TRACE(settings->program_name);
+    Drill drill(*settings);
+    drill.console().draw_line(0, 0, 319, 199, 2, rt::LineKind::FilledBox);
+    drill.lesson.show_title_picture();
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 320; ++x) ASSERT_EQ(drill.pixel(x, y), 0) << x << ", " << y;
+    }
+    EXPECT_NE(drill.headless.event_log().find("picture " + settings->picture_file + " missing"),
+              std::string::npos);
+  }
+}
+
+TEST(LeaveToMenu, StartsTheMenuProgram) {
+  Drill drill(joiner_settings());
+  expect_left_for_menu(exit_of([&] { drill.lesson.leave_to_menu(); }));
+}
+
+}  // namespace
+}  // namespace shell_test

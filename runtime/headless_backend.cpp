@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "runtime/dump.h"
 #include "runtime/script_keys.h"
@@ -41,6 +43,49 @@ bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) {
     if (std::tolower(static_cast<unsigned char>(tail[i])) != suffix[i]) return false;
   }
   return true;
+}
+
+// The keys of `key NAME [N]`, or none and error set.
+std::vector<std::string> keys_of_key_command(std::string_view args, std::string& error) {
+  args = trim(args);
+  const auto gap = args.find_first_of(" \t");
+  const std::string_view name = args.substr(0, gap);
+  const std::string count_text(gap == std::string_view::npos ? std::string_view{}
+                                                             : trim(args.substr(gap)));
+  const auto key = key_for_name(name);
+  if (!key) {
+    error = "unknown key '" + std::string(name) + "'";
+    return {};
+  }
+  long count = 1;
+  if (!count_text.empty()) {
+    char* end = nullptr;
+    count = std::strtol(count_text.c_str(), &end, 10);
+    if (count_text.find_first_not_of("0123456789") != std::string::npos || *end != '\0' ||
+        count > kMaxKeyRepeat) {
+      error = "bad count '" + count_text + "' (0 to " + std::to_string(kMaxKeyRepeat) + ")";
+      return {};
+    }
+  }
+  return std::vector<std::string>(static_cast<std::size_t>(count), *key);
+}
+
+// Writes the screen in the form the file name ends in; the error, or "" when written.
+std::string dump_screen(const Screen& screen, const std::string& file) {
+  bool written = false;
+  if (ends_with_ignoring_case(file, ".png")) {
+    written = write_png(screen, file);
+  } else if (ends_with_ignoring_case(file, ".pic")) {
+    written = write_pic(screen, file);
+  } else if (ends_with_ignoring_case(file, ".txt")) {
+    std::ofstream out(file, std::ios::binary);
+    out << screen_text_joined(screen);
+    out.close();
+    written = !out.fail();
+  } else {
+    return "dump needs a file ending in .png, .pic or .txt";
+  }
+  return written ? std::string{} : "cannot write '" + file + "'";
 }
 
 }  // namespace
@@ -163,47 +208,13 @@ void HeadlessBackend::run_command(std::string_view line, const Screen& screen) {
     for (std::string& key : keys_for_typed_text(rest, &dropped)) keys_.push_back(std::move(key));
     if (dropped > 0) complain("characters beyond the one-byte set were left out");
   } else if (command == "key") {
-    const std::string_view args = trim(rest);
-    const auto gap = args.find_first_of(" \t");
-    const std::string_view name = args.substr(0, gap);
-    const std::string_view count_text =
-        gap == std::string_view::npos ? std::string_view{} : trim(args.substr(gap));
-    const auto key = key_for_name(name);
-    if (!key) {
-      complain("unknown key '" + std::string(name) + "'");
-      return;
-    }
-    long count = 1;
-    if (!count_text.empty()) {
-      const std::string digits(count_text);
-      char* end = nullptr;
-      count = std::strtol(digits.c_str(), &end, 10);
-      if (digits.find_first_not_of("0123456789") != std::string::npos || *end != '\0' ||
-          count < 0 || count > kMaxKeyRepeat) {
-        complain("bad count '" + digits + "' (0 to " + std::to_string(kMaxKeyRepeat) + ")");
-        return;
-      }
-    }
-    for (long i = 0; i < count; ++i) keys_.push_back(*key);
+    std::string error;
+    for (std::string& key : keys_of_key_command(rest, error)) keys_.push_back(std::move(key));
+    if (!error.empty()) complain(error);
   } else if (command == "dump") {
-    const std::string file(trim(rest));
-    bool written = false;
-    if (ends_with_ignoring_case(file, ".png")) {
-      written = write_png(screen, file);
-    } else if (ends_with_ignoring_case(file, ".pic")) {
-      written = write_pic(screen, file);
-    } else if (ends_with_ignoring_case(file, ".txt")) {
-      std::FILE* out = std::fopen(file.c_str(), "wb");
-      if (out != nullptr) {
-        const std::string text = screen_text_joined(screen);
-        written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-        written = std::fclose(out) == 0 && written;
-      }
-    } else {
-      complain("dump needs a file ending in .png, .pic or .txt");
-      return;
+    if (const std::string error = dump_screen(screen, std::string(trim(rest))); !error.empty()) {
+      complain(error);
     }
-    if (!written) complain("cannot write '" + file + "'");
   } else if (command == "quit") {
     throw ProgramExit{ProgramExit::Kind::Quit, {}};
   } else {

@@ -1,6 +1,7 @@
 #include "runtime/scaling.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/screen.h"
 
@@ -42,12 +43,51 @@ Rect letterbox(Size drawable, bool square_pixels, bool integer_scale) {
   return {(drawable.w - size.w) / 2, (drawable.h - size.h) / 2, size.w, size.h};
 }
 
-Size prescaled_size(Rect dest, Size max_texture) {
-  const int max_x = std::max(1, max_texture.w / kScreenWidth);
-  const int max_y = std::max(1, max_texture.h / kScreenHeight);
-  const int scale_x = std::clamp(ceil_div(std::max(dest.w, 1), kScreenWidth), 1, max_x);
-  const int scale_y = std::clamp(ceil_div(std::max(dest.h, 1), kScreenHeight), 1, max_y);
+Size prescaled_size(Rect dest) {
+  const int scale_x = ceil_div(std::max(dest.w, 1), kScreenWidth);
+  const int scale_y = ceil_div(std::max(dest.h, 1), kScreenHeight);
   return {kScreenWidth * scale_x, kScreenHeight * scale_y};
+}
+
+std::vector<AxisSample> axis_samples(int source_length, int dest_length, int prescale, bool sharp) {
+  std::vector<AxisSample> samples(static_cast<std::size_t>(std::max(dest_length, 0)));
+  if (source_length <= 0) return samples;
+  const double dest = dest_length;
+  for (int i = 0; i < dest_length; ++i) {
+    AxisSample& sample = samples[static_cast<std::size_t>(i)];
+    if (!sharp || prescale < 1) {
+      const int source = static_cast<int>((i + 0.5) * source_length / dest);
+      sample.first = sample.second = std::clamp(source, 0, source_length - 1);
+      continue;
+    }
+    // Where this pixel's centre falls on the prescaled texture, in texels from the centre
+    // of the first; linear filtering blends the two texels around it.
+    const int texels = source_length * prescale;
+    const double u = (i + 0.5) * texels / dest - 0.5;
+    const double below = std::floor(u);
+    const int left = std::clamp(static_cast<int>(below), 0, texels - 1);
+    const int right = std::clamp(static_cast<int>(below) + 1, 0, texels - 1);
+    sample.first = left / prescale;
+    sample.second = right / prescale;
+    sample.weight =
+        sample.first == sample.second ? 0 : static_cast<int>(std::lround((u - below) * 256));
+  }
+  return samples;
+}
+
+Span dest_span(const std::vector<AxisSample>& samples, int source_begin, int source_end) {
+  Span span{-1, -1};
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const AxisSample& sample = samples[i];
+    const bool touches =
+        (sample.first >= source_begin && sample.first < source_end) ||
+        (sample.weight > 0 && sample.second >= source_begin && sample.second < source_end);
+    if (!touches) continue;
+    if (span.begin < 0) span.begin = static_cast<int>(i);
+    span.end = static_cast<int>(i) + 1;
+  }
+  if (span.begin < 0) return {0, 0};
+  return span;
 }
 
 Size initial_window_size(Size usable_desktop, bool square_pixels, double share) {

@@ -3,6 +3,8 @@
 // arithmetic in drawable (device) pixels, so it can be checked without a display.
 #pragma once
 
+#include <vector>
+
 namespace rt {
 
 struct Rect {
@@ -28,10 +30,33 @@ Size shown_screen_size(bool square_pixels);
 // or the plain fit when even that does not fit).
 Rect letterbox(Size drawable, bool square_pixels, bool integer_scale);
 
-// The whole-multiple texture the sharp filter scales into by nearest neighbour before
-// the smoothed step to dest: at least as large as dest on each axis, so the smoothing
-// only ever blends across one source-pixel edge, and never larger than max_texture.
-Size prescaled_size(Rect dest, Size max_texture);
+// The whole multiple of the screen the sharp filter scales into by nearest neighbour
+// before the smoothed step to dest: at least as large as dest on each axis, so the
+// smoothing only ever blends across one source-pixel edge.
+Size prescaled_size(Rect dest);
+
+// How one destination pixel of an axis is made: the two source pixels it blends and the
+// weight of the second, 0 to 256.
+struct AxisSample {
+  int first = 0;
+  int second = 0;
+  int weight = 0;
+  bool operator==(const AxisSample&) const = default;
+};
+
+// The samples of every destination pixel along one axis of source_length pixels shown
+// over dest_length pixels. Sharp: nearest neighbour into prescale times the source, then
+// linear to the destination (pixel centres aligned). Otherwise plain nearest neighbour.
+std::vector<AxisSample> axis_samples(int source_length, int dest_length, int prescale, bool sharp);
+
+// The destination pixels [begin, end) whose samples touch the source pixels
+// [source_begin, source_end); empty when none do.
+struct Span {
+  int begin = 0;
+  int end = 0;
+  bool operator==(const Span&) const = default;
+};
+Span dest_span(const std::vector<AxisSample>& samples, int source_begin, int source_end);
 
 // The size a new window opens at: the largest window of the shown aspect that fits in
 // the given share of the usable desktop, never smaller than the shown size.

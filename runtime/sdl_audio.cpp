@@ -69,7 +69,8 @@ TuneEnd AudioOutput::append(const std::vector<Note>& notes) {
   double seconds = 0;
   for (const Note& note : notes) seconds += std::max(note.seconds, 0.0);
   const std::uint64_t now = SDL_GetTicks64();
-  silent_end_ms_ = std::max(silent_end_ms_, now) + static_cast<std::uint64_t>(std::llround(seconds * 1000));
+  silent_end_ms_ =
+      std::max(silent_end_ms_, now) + static_cast<std::uint64_t>(std::llround(seconds * 1000));
   return {false, silent_end_ms_};
 }
 

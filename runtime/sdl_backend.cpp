@@ -7,11 +7,13 @@
 #include <ctime>
 #include <deque>
 #include <iostream>
+#include <string_view>
 #include <vector>
 
 #include "runtime/scaling.h"
 #include "runtime/sdl_audio.h"
 #include "runtime/sdl_keys.h"
+#include "runtime/sharp_scaler.h"
 #include "runtime/window_frame.h"
 
 namespace rt {
@@ -24,7 +26,6 @@ constexpr Uint64 kFrameMs = 16;              // one display frame at 60 Hz
 constexpr Uint64 kCursorBlinkMs = 266;       // each half of the cursor's blink
 constexpr double kBeepHz = 800;
 constexpr double kBeepSeconds = 0.25;
-constexpr int kFallbackMaxTexture = 8192;
 
 double seconds_since_midnight() {
   using std::chrono::system_clock;
@@ -68,7 +69,6 @@ class SdlBackend final : public Backend {
   bool needs_drawing(const Screen& screen) const;
   void draw(const Screen& screen);
   void render();
-  bool make_textures();
   void toggle_fullscreen();
   void toggle_sound();
 
@@ -81,13 +81,10 @@ class SdlBackend final : public Backend {
   } session_;
   WindowOptions options_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frame_ = nullptr;       // the screen, 320x200, sampled nearest
-  SDL_Texture* prescaled_ = nullptr;   // whole multiple of it, sampled smoothly
-  Size prescaled_size_{};
-  bool targets_supported_ = false;
-  Size max_texture_{kFallbackMaxTexture, kFallbackMaxTexture};
-  std::vector<std::uint32_t> pixels_ = std::vector<std::uint32_t>(kFramePixels);
+  SDL_Surface* canvas_ = nullptr;  // the window's pixels as drawn, in 32-bit colour
+  SharpScaler scaler_;
+  std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
+  std::vector<std::uint32_t> shown_frame_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
 
   const Screen* last_screen_ = nullptr;  // the console's screen, for redraws in a tune's wait
   std::uint64_t drawn_generation_ = 0;
@@ -111,9 +108,7 @@ class SdlBackend final : public Backend {
 };
 
 SdlBackend::~SdlBackend() {
-  if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
-  if (frame_ != nullptr) SDL_DestroyTexture(frame_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
@@ -124,13 +119,19 @@ bool SdlBackend::open(std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  // On X11 the window's own shared-memory image takes small updates cheaply; drawing it
+  // through a GPU texture would redraw the whole window for each blink of the cursor.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "x11") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   SDL_Rect usable{0, 0, 1024, 768};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   const Size size = initial_window_size({usable.w, usable.h}, options_.square_pixels);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             size.w, size.h, flags);
   if (window_ == nullptr) {
     error = SDL_GetError();
     return false;
@@ -138,39 +139,14 @@ bool SdlBackend::open(std::string& error) {
   const Size smallest = shown_screen_size(options_.square_pixels);
   SDL_SetWindowMinimumSize(window_, smallest.w, smallest.h);
 
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) {
-    error = std::string("no renderer: ") + SDL_GetError();
-    return false;
-  }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    targets_supported_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
-    if (info.max_texture_width > 0) max_texture_.w = info.max_texture_width;
-    if (info.max_texture_height > 0) max_texture_.h = info.max_texture_height;
-  }
-  if (!make_textures()) {
-    error = std::string("no renderer: ") + SDL_GetError();
+  if (SDL_GetWindowSurface(window_) == nullptr) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
   }
   SDL_StartTextInput();
 
   if (!options_.mute) toggle_sound();
   render();
-  return true;
-}
-
-bool SdlBackend::make_textures() {
-  if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
-  if (frame_ != nullptr) SDL_DestroyTexture(frame_);
-  prescaled_ = nullptr;
-  prescaled_size_ = {};
-  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                             kScreenWidth, kScreenHeight);
-  if (frame_ == nullptr) return false;
-  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
-  SDL_UpdateTexture(frame_, nullptr, pixels_.data(), kScreenWidth * sizeof(std::uint32_t));
   return true;
 }
 
@@ -195,14 +171,6 @@ void SdlBackend::pump_events() {
             event.window.event == SDL_WINDOWEVENT_RESTORED) {
           window_dirty_ = true;
         }
-        break;
-      case SDL_RENDER_TARGETS_RESET:
-        window_dirty_ = true;
-        break;
-      case SDL_RENDER_DEVICE_RESET:
-        make_textures();
-        drawn_once_ = false;
-        window_dirty_ = true;
         break;
       default:
         break;
@@ -312,47 +280,48 @@ bool SdlBackend::needs_drawing(const Screen& screen) const {
 
 void SdlBackend::draw(const Screen& screen) {
   const bool lit = cursor_lit();
-  if (!drawn_once_ || screen.generation() != drawn_generation_ || lit != drawn_cursor_lit_) {
-    paint_frame(screen, {cursor_row_, cursor_col_, lit}, FramePixels(pixels_.data(), kFramePixels));
-    SDL_UpdateTexture(frame_, nullptr, pixels_.data(), kScreenWidth * sizeof(std::uint32_t));
-    drawn_generation_ = screen.generation();
-    drawn_cursor_lit_ = lit;
-    drawn_once_ = true;
-  }
+  paint_frame(screen, {cursor_row_, cursor_col_, lit}, FramePixels(frame_.data(), kFramePixels));
+  drawn_generation_ = screen.generation();
+  drawn_cursor_lit_ = lit;
+  drawn_once_ = true;
   render();
 }
 
+// Brings the window up to date with frame_: all of it after a resize or an expose,
+// otherwise only what changed since the last time.
 void SdlBackend::render() {
-  window_dirty_ = false;
-  int drawable_w = 0;
-  int drawable_h = 0;
-  SDL_GetRendererOutputSize(renderer_, &drawable_w, &drawable_h);
-  const Rect dest = letterbox({drawable_w, drawable_h}, options_.square_pixels,
-                              options_.integer_scale);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const SDL_Rect target{dest.x, dest.y, dest.w, dest.h};
-  bool drawn = false;
-  if (options_.sharp_filter && targets_supported_ && dest.w > 0 && dest.h > 0) {
-    const Size wanted = prescaled_size(dest, max_texture_);
-    if (prescaled_ == nullptr || !(wanted == prescaled_size_)) {
-      if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
-      prescaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_TARGET, wanted.w, wanted.h);
-      prescaled_size_ = wanted;
-      if (prescaled_ != nullptr) SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
+  SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
+  if (window_surface == nullptr) return;
+  const Size size{window_surface->w, window_surface->h};
+  const bool whole =
+      window_dirty_ || canvas_ == nullptr || canvas_->w != size.w || canvas_->h != size.h;
+  if (whole) {
+    if (canvas_ == nullptr || canvas_->w != size.w || canvas_->h != size.h) {
+      if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
+      canvas_ = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (canvas_ == nullptr) return;
+      SDL_SetSurfaceBlendMode(canvas_, SDL_BLENDMODE_NONE);
     }
-    if (prescaled_ != nullptr && SDL_SetRenderTarget(renderer_, prescaled_) == 0) {
-      SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-      SDL_SetRenderTarget(renderer_, nullptr);
-      SDL_RenderCopy(renderer_, prescaled_, nullptr, &target);
-      drawn = true;
-    }
+    SDL_FillRect(canvas_, nullptr, 0xFF000000u);  // the letterbox bars
+    scaler_.configure(letterbox(size, options_.square_pixels, options_.integer_scale),
+                      options_.sharp_filter);
   }
-  if (!drawn && dest.w > 0 && dest.h > 0) SDL_RenderCopy(renderer_, frame_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
+  const SourceArea area = whole ? kWholeScreen : changed_area(shown_frame_, frame_);
+  shown_frame_ = frame_;
+  window_dirty_ = false;
   last_present_ms_ = SDL_GetTicks64();
+  if (!whole && area.empty()) return;
+
+  if (SDL_MUSTLOCK(canvas_)) SDL_LockSurface(canvas_);
+  const Rect drawn = scaler_.draw(frame_, area, static_cast<std::uint32_t*>(canvas_->pixels),
+                                  canvas_->pitch / static_cast<int>(sizeof(std::uint32_t)));
+  if (SDL_MUSTLOCK(canvas_)) SDL_UnlockSurface(canvas_);
+  SDL_Rect rect =
+      whole ? SDL_Rect{0, 0, size.w, size.h} : SDL_Rect{drawn.x, drawn.y, drawn.w, drawn.h};
+  if (rect.w <= 0 || rect.h <= 0) return;
+  SDL_Rect copy = rect;  // a blit may clip the rectangle it is given
+  SDL_BlitSurface(canvas_, &copy, window_surface, &copy);
+  SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
 void SdlBackend::toggle_fullscreen() {

@@ -10,9 +10,9 @@ namespace rt {
 
 struct WindowOptions {
   bool fullscreen = false;
-  bool square_pixels = false;   // --no-aspect
-  bool sharp_filter = true;     // --filter sharp (nearest into an integer multiple, then smoothed)
-  bool integer_scale = false;   // --integer-scale
+  bool square_pixels = false;  // --no-aspect
+  bool sharp_filter = true;    // --filter sharp (nearest into an integer multiple, then smoothed)
+  bool integer_scale = false;  // --integer-scale
   bool mute = false;
   std::string title = "grammar-drills";
 };

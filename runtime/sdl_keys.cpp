@@ -6,9 +6,7 @@
 namespace rt {
 namespace {
 
-std::string extended(int scan_code) {
-  return std::string{'\0', static_cast<char>(scan_code)};
-}
+std::string extended(int scan_code) { return std::string{'\0', static_cast<char>(scan_code)}; }
 
 struct ExtendedKey {
   SDL_Keycode key;
@@ -16,12 +14,11 @@ struct ExtendedKey {
 };
 
 constexpr std::array<ExtendedKey, 22> kExtendedKeys = {{
-    {SDLK_UP, 72},       {SDLK_LEFT, 75},     {SDLK_RIGHT, 77},    {SDLK_DOWN, 80},
-    {SDLK_HOME, 71},     {SDLK_END, 79},      {SDLK_PAGEUP, 73},   {SDLK_PAGEDOWN, 81},
-    {SDLK_INSERT, 82},   {SDLK_DELETE, 83},   {SDLK_F1, 59},       {SDLK_F2, 60},
-    {SDLK_F3, 61},       {SDLK_F4, 62},       {SDLK_F5, 63},       {SDLK_F6, 64},
-    {SDLK_F7, 65},       {SDLK_F8, 66},       {SDLK_F9, 67},       {SDLK_F10, 68},
-    {SDLK_F11, 133},     {SDLK_F12, 134},
+    {SDLK_UP, 72},   {SDLK_LEFT, 75},   {SDLK_RIGHT, 77},    {SDLK_DOWN, 80},   {SDLK_HOME, 71},
+    {SDLK_END, 79},  {SDLK_PAGEUP, 73}, {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
+    {SDLK_F1, 59},   {SDLK_F2, 60},     {SDLK_F3, 61},       {SDLK_F4, 62},     {SDLK_F5, 63},
+    {SDLK_F6, 64},   {SDLK_F7, 65},     {SDLK_F8, 66},       {SDLK_F9, 67},     {SDLK_F10, 68},
+    {SDLK_F11, 133}, {SDLK_F12, 134},
 }};
 
 // The keypad's second meaning, used while Num Lock is off (with it on, the digits and

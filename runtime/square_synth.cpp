@@ -38,7 +38,8 @@ void SquareSynth::clear() {
 void SquareSynth::set_muted(bool muted) { gain_target_ = muted ? 0.0f : 1.0f; }
 
 float SquareSynth::envelope(const Segment& segment) const {
-  const std::uint64_t ramp = std::max<std::uint64_t>(1, std::min(ramp_samples_, segment.length / 2));
+  const std::uint64_t ramp =
+      std::max<std::uint64_t>(1, std::min(ramp_samples_, segment.length / 2));
   const double in = (static_cast<double>(segment.done) + 0.5) / static_cast<double>(ramp);
   const double out =
       (static_cast<double>(segment.length - segment.done) - 0.5) / static_cast<double>(ramp);

@@ -23,8 +23,8 @@ class SquareSynth {
   // Queues the notes after those already queued; returns the position (in samples of
   // notes played since the start) at which the last of them has played.
   std::uint64_t append(const std::vector<Note>& notes);
-  void clear();                       // drops every queued note (with a short fade)
-  void set_muted(bool muted);         // notes still play on, silently, so timing holds
+  void clear();                // drops every queued note (with a short fade)
+  void set_muted(bool muted);  // notes still play on, silently, so timing holds
 
   void render(std::span<float> out);  // next samples; silence once the queue is empty
 

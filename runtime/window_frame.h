@@ -14,8 +14,8 @@ constexpr int kFramePixels = kScreenWidth * kScreenHeight;
 using FramePixels = std::span<std::uint32_t, kFramePixels>;
 
 struct TextCursor {
-  int row = 1;  // 1..25
-  int col = 1;  // 1..40
+  int row = 1;           // 1..25
+  int col = 1;           // 1..40
   bool visible = false;  // shown, and in the lit half of its blink
 };
 

@@ -28,9 +28,8 @@ void TenseDrill::instructions_opening_page() {
   print_centred();
   draw_sentence_frame();
 
-  paragraph(
-      "The indicative mood is used to state a fact, to deny a fact, or to ask a question.",
-      kPageTopRow, 3, 36, 0);
+  paragraph("The indicative mood is used to state a fact, to deny a fact, or to ask a question.",
+            kPageTopRow, 3, 36, 0);
   pause();
   const int last_row = text_row;
   text_row = last_row + 1;
@@ -65,16 +64,15 @@ void TenseDrill::instructions_closing_page() {
   text_row = 7;
   print_centred();
 
-  paragraph(
-      "First, you must find the verb in each sentence, and type it in and press <ENTER>.",
-      kPageTopRow, 3, 36, 1);
+  paragraph("First, you must find the verb in each sentence, and type it in and press <ENTER>.",
+            kPageTopRow, 3, 36, 1);
   int last_row = text_row;
   pause();
   paragraph("Next, you are to decide the tense of the verb.", last_row + 2, 3, 36, 1);
   last_row = text_row;
   pause();
-  paragraph("You may have as many as 3 practice sentences before I keep your score.",
-            last_row + 3, 3, 36, 1);
+  paragraph("You may have as many as 3 practice sentences before I keep your score.", last_row + 3,
+            3, 36, 1);
   prompt_banner();
   clear_row = 6;
   clear_below();

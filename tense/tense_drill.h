@@ -21,7 +21,7 @@ using Numbered = std::array<T, Count + 1>;
 
 struct SentenceRecord {
   std::string sentence;
-  std::string verb;  // the whole verb, helping verbs included, lower case
+  std::string verb;      // the whole verb, helping verbs included, lower case
   int tense_number = 0;  // 1 present ... 6 future perfect
 };
 

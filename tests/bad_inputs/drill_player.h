@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "fuzz/budgeted_console.h"
 #include "joiner/joiner_drill.h"
 #include "runtime/dump.h"
+#include "runtime/picture.h"
 #include "tense/tense_drill.h"
 
 namespace bad_inputs {
@@ -23,7 +26,9 @@ enum class Drill { Tense, Joiner };
 
 inline const char* drill_name(Drill drill) { return drill == Drill::Tense ? "tense" : "joiner"; }
 
-inline std::filesystem::path shipped_data() { return std::filesystem::path(TEST_SOURCE_DIR) / "data"; }
+inline std::filesystem::path shipped_data() {
+  return std::filesystem::path(TEST_SOURCE_DIR) / "data";
+}
 
 constexpr double kTenOClock = 36000;
 
@@ -40,14 +45,15 @@ struct Play {
 struct Outcome {
   rt::ProgramExit exit{rt::ProgramExit::Kind::Quit, {}};
   bool hung = false;
-  std::string screen;       // 25 lines of 40 characters read back from the pixels
+  std::string screen;  // 25 lines of 40 characters read back from the pixels
   std::string events;
   std::string stderr_text;
   std::string first_name;   // as the drill kept it
   std::size_t prompts = 0;  // times the drill waited for a key with none queued
   std::size_t keys_left = 0;
   double virtual_seconds = 0;
-  bool band_blank = false;  // the top 40 pixel rows all colour 0
+  bool band_blank = false;     // the top 40 pixel rows all colour 0
+  bool band_as_shown = false;  // ... as the title picture has them, corner blanked
 
   bool left_to_menu() const {
     return exit.kind == rt::ProgramExit::Kind::RunProgram && exit.program == "menu";
@@ -78,13 +84,32 @@ inline void run_once(Drill drill, rt::Console& console, std::string& first_name)
   }
 }
 
-inline bool band_is_blank(const rt::Screen& screen) {
-  for (int y = 0; y < 40; ++y) {
+constexpr int kBandRows = 40;  // the title band that no drill clears while it runs
+
+inline bool same_band(const rt::Screen& a, const rt::Screen& b) {
+  for (int y = 0; y < kBandRows; ++y) {
     for (int x = 0; x < rt::kScreenWidth; ++x) {
-      if (screen.pixel(x, y) != 0) return false;
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
     }
   }
   return true;
+}
+
+// The screen as show_title_picture leaves it, read straight from the picture file.
+inline bool band_as_shown(Drill drill, const std::filesystem::path& data_dir,
+                          const rt::Screen& screen) {
+  const auto file =
+      rt::find_file_ignoring_case(data_dir, drill == Drill::Tense ? "tense.pic" : "joiner.PIC");
+  std::error_code error;
+  if (!file || !std::filesystem::is_regular_file(*file, error)) return false;
+  std::ifstream in(*file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  const auto picture = rt::decode_picture(bytes);
+  if (!picture) return false;
+  rt::Screen shown;
+  shown.copy_from(*picture);
+  shown.fill_rect(0, 0, 3, 3, 0);
+  return same_band(screen, shown);
 }
 
 // One run, restarts included, as the program's own loop runs it.
@@ -122,28 +147,48 @@ inline Outcome play(const Play& play) {
   if (outcome.exit.kind == rt::ProgramExit::Kind::Quit) outcome.hung = true;
   outcome.screen = rt::screen_text_joined(headless.console.screen());
   outcome.events = headless.event_log();
+  // The program's own loop announces the hand-over as the headless mode does.
+  if (outcome.exit.kind == rt::ProgramExit::Kind::RunProgram) {
+    outcome.events += "run " + outcome.exit.program + "\n";
+  }
   outcome.prompts = headless.backend.prompts();
   outcome.keys_left = headless.backend.queued_keys();
   outcome.virtual_seconds = headless.backend.virtual_seconds();
-  outcome.band_blank = band_is_blank(headless.console.screen());
+  const rt::Screen black;
+  outcome.band_blank = same_band(headless.console.screen(), black);
+  outcome.band_as_shown = band_as_shown(play.drill, play.data_dir, headless.console.screen());
   return outcome;
 }
 
-// The keys of a whole lesson with one practice sentence, one entry per prompt: no
-// instructions, the names, every answer wrong ("x") or the first tense, no to another
-// example and no to playing again.
-inline std::vector<std::string> whole_lesson(Drill drill, const std::string& first_name = "Ann") {
-  std::vector<std::string> prompts = {"n\r", first_name + "\r", "Lee\r"};
-  const auto add = [&prompts](std::initializer_list<const char*> keys) {
-    prompts.insert(prompts.end(), keys.begin(), keys.end());
-  };
-  if (drill == Drill::Tense) {
-    add({"x\r", " ", "1\r", "n\r"});  // practice: verb, banner, tense, another example
-    for (int i = 0; i < tense::kScoredSentences; ++i) add({"x\r", " ", "1\r", " "});
-  } else {
-    add({"x\r", " ", "x\r", " ", "x\r", "n\r"});  // verb, subject, complement, another
-    for (int i = 0; i < 10; ++i) add({"x\r", " ", "x\r", " ", "x\r", " "});
+struct Lesson {
+  std::string first_name = "Ann";
+  bool instructions = false;
+  int practice_sentences = 1;  // 1 to 3
+  bool word_too_long = false;  // joiner's score message stops there and waits for a key
+};
+
+// The keys of a whole lesson, one entry per prompt: every answer wrong ("x") or the
+// first tense, a space at each banner, and no to playing again.
+inline std::vector<std::string> whole_lesson(Drill drill, const Lesson& lesson = {}) {
+  const bool tense = drill == Drill::Tense;
+  std::vector<std::string> prompts = {lesson.instructions ? "y\r" : "n\r"};
+  if (lesson.instructions) prompts.insert(prompts.end(), tense ? 8 : 5, " ");  // the pages
+  prompts.push_back(lesson.first_name + "\r");
+  prompts.push_back("Lee\r");
+  // tense: verb, banner, tense; joiner: verb, banner, subject, banner, complement.
+  const std::vector<std::string> answers =
+      tense ? std::vector<std::string>{"x\r", " ", "1\r"}
+            : std::vector<std::string>{"x\r", " ", "x\r", " ", "x\r"};
+  for (int practice = 1; practice <= lesson.practice_sentences; ++practice) {
+    prompts.insert(prompts.end(), answers.begin(), answers.end());
+    // Another example? After the third practice sentence a banner takes its place.
+    prompts.push_back(practice < lesson.practice_sentences ? "y\r" : practice < 3 ? "n\r" : " ");
   }
+  for (int scored = 1; scored <= 10; ++scored) {
+    prompts.insert(prompts.end(), answers.begin(), answers.end());
+    prompts.push_back(" ");  // banner before the next sentence, or before the score report
+  }
+  if (lesson.word_too_long) prompts.push_back("k");
   prompts.push_back("n\r");  // play again?
   return prompts;
 }

@@ -2,12 +2,16 @@
 // script from a file or standard input, the clock, the data folder and the hand-over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "headless/temp_folder.h"
+#include "runtime/options.h"
 #include "runtime/program.h"
 
 namespace {
@@ -83,7 +87,9 @@ void check(const MainRow& row) {
 }
 
 TEST(DrillMain, OptionsAndTheirErrors) {
-  const std::string version = std::string("drill (grammar-drills) ") + "1.0.0\n";
+  const std::string version = rt::version_text("drill");
+  EXPECT_TRUE(std::regex_match(version, std::regex(R"(drill \(grammar-drills\) \d+\.\d+\.\d+\n)")))
+      << version;
   const std::vector<MainRow> rows = {
       {"version", {"--version"}, "", 0, version, ""},
       {"version wins over a window", {"--fullscreen", "--version"}, "", 0, version, ""},
@@ -200,6 +206,16 @@ TEST(DrillMain, HeadlessRunsFromAScript) {
        "/nonexistent/pictures"},
   };
   for (const MainRow& row : rows) check(row);
+}
+
+TEST(DrillMain, NoWindowIsOneLineAndStatusOne) {
+  ::setenv("SDL_VIDEODRIVER", "no-such-video-driver", 1);
+  const Outcome outcome = run_main({"--mute"});
+  ::unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.err.rfind("drill: cannot open a window: ", 0), 0u) << outcome.err;
+  EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Window keyboard events to the console's key texts.
-#include "runtime/sdl_keys.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "runtime/sdl_keys.h"
 
 namespace rt {
 namespace {
@@ -95,11 +95,17 @@ TEST(BytesFromTypedText, KeepsOneByteCharactersAndDropsTheRestWhole) {
       {"y diaeresis, the last one-byte code", "\xC3\xBF", "\xFF"},
       {"code 128", "\xC2\x80", "\x80"},
       {"euro sign is dropped", "\xE2\x82\xAC", ""},
-      {"dropped between kept", "a\xE2\x82\xAC" "b", "ab"},
+      {"dropped between kept",
+       "a\xE2\x82\xAC"
+       "b",
+       "ab"},
       {"emoji is dropped", "\xF0\x9F\x98\x80", ""},
       {"delete is dropped", "\x7F", ""},
       {"control code is dropped", "\x01", ""},
-      {"truncated sequence before a letter", "\xC3" "A", "A"},
+      {"truncated sequence before a letter",
+       "\xC3"
+       "A",
+       "A"},
       {"lone continuation byte", "\xA9", ""},
       {"overlong A", "\xC1\x81", ""},
       {"overlong space", "\xE0\x80\xA0", ""},

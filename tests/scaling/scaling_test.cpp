@@ -32,8 +32,7 @@ TEST(Letterbox, PlacesTheScreenCentredAtItsShownAspect) {
       {"integer: one pixel short of two", {639, 479}, false, true, {159, 119, 320, 240}},
       {"integer: the height decides", {1920, 500}, false, true, {640, 10, 640, 480}},
       {"integer: square pixels", {1300, 820}, true, true, {10, 10, 1280, 800}},
-      {"integer: smaller than once falls back to fit", {300, 200}, false, true,
-       {16, 0, 267, 200}},
+      {"integer: smaller than once falls back to fit", {300, 200}, false, true, {16, 0, 267, 200}},
       {"minimised window", {0, 0}, false, false, {0, 0, 0, 0}},
   };
   for (const auto& row : rows) {
@@ -53,23 +52,21 @@ TEST(Letterbox, FourThreeShowsEachPixelOnePointTwoTimesAsTallAsWide) {
 struct PrescaleRow {
   std::string name;
   Rect dest;
-  Size max_texture;
   Size expected;
 };
 
 TEST(PrescaledSize, IsTheWholeMultipleJustAboveTheDestination) {
   const std::vector<PrescaleRow> rows = {
-      {"4:3 at 1280x960", {0, 0, 1280, 960}, {8192, 8192}, {1280, 1000}},
-      {"4:3 at 1440x1080", {240, 0, 1440, 1080}, {8192, 8192}, {1600, 1200}},
-      {"once at 4:3 doubles the rows", {0, 0, 320, 240}, {8192, 8192}, {320, 400}},
-      {"smaller than the screen stays once", {0, 0, 267, 200}, {8192, 8192}, {320, 200}},
-      {"square whole multiple is exact", {0, 0, 1280, 800}, {8192, 8192}, {1280, 800}},
-      {"capped by the renderer", {0, 0, 2880, 2160}, {1024, 1024}, {960, 1000}},
-      {"empty destination", {0, 0, 0, 0}, {8192, 8192}, {320, 200}},
+      {"4:3 at 1280x960", {0, 0, 1280, 960}, {1280, 1000}},
+      {"4:3 at 1440x1080", {240, 0, 1440, 1080}, {1600, 1200}},
+      {"once at 4:3 doubles the rows", {0, 0, 320, 240}, {320, 400}},
+      {"smaller than the screen stays once", {0, 0, 267, 200}, {320, 200}},
+      {"square whole multiple is exact", {0, 0, 1280, 800}, {1280, 800}},
+      {"empty destination", {0, 0, 0, 0}, {320, 200}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(prescaled_size(row.dest, row.max_texture), row.expected);
+    EXPECT_EQ(prescaled_size(row.dest), row.expected);
   }
 }
 
@@ -80,7 +77,7 @@ TEST(PrescaledSize, SmoothingNeverSkipsOrSmearsRowsAtAnyWindowSize) {
     for (int h = 200; h <= 2400; h += 41) {
       for (bool square : {false, true}) {
         const Rect dest = letterbox({w, h}, square, false);
-        const Size texture = prescaled_size(dest, {16384, 16384});
+        const Size texture = prescaled_size(dest);
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         ASSERT_EQ(texture.w % 320, 0);
         ASSERT_EQ(texture.h % 200, 0);
@@ -91,6 +88,76 @@ TEST(PrescaledSize, SmoothingNeverSkipsOrSmearsRowsAtAnyWindowSize) {
       }
     }
   }
+}
+
+TEST(AxisSamples, WholeMultiplesAreExactCopies) {
+  const std::vector<AxisSample> samples = axis_samples(200, 800, 4, true);
+  ASSERT_EQ(samples.size(), 800u);
+  for (int i = 0; i < 800; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(samples[static_cast<std::size_t>(i)].first, i / 4);
+    EXPECT_EQ(samples[static_cast<std::size_t>(i)].weight, 0);
+  }
+}
+
+// 200 rows over 240: each row gets its one or two whole pixels, and only the pixel
+// where two rows meet is a blend of exactly those two.
+TEST(AxisSamples, SharpBlendsOnlyAcrossRowEdges) {
+  const std::vector<AxisSample> samples = axis_samples(200, 240, 2, true);
+  std::vector<int> pure(200);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const AxisSample& s = samples[i];
+    SCOPED_TRACE(i);
+    if (s.weight == 0 || s.weight == 256) {
+      ++pure[static_cast<std::size_t>(s.weight == 0 ? s.first : s.second)];
+    } else {
+      EXPECT_EQ(s.second, s.first + 1);
+    }
+    if (i > 0) {
+      EXPECT_GE(s.first, samples[i - 1].first);
+    }
+  }
+  for (int row = 0; row < 200; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_LE(pure[static_cast<std::size_t>(row)], 2);
+  }
+  EXPECT_EQ(samples.front().first, 0);
+  EXPECT_EQ(samples.back().first, 199);
+}
+
+TEST(AxisSamples, EveryTextRowGetsTheSameHeightWithinOnePixel) {
+  // The eight pixel rows of a text cell must look alike: count the destination pixels
+  // that are mostly each source row.
+  for (int dest : {240, 600, 816, 960, 1080}) {
+    SCOPED_TRACE(dest);
+    const std::vector<AxisSample> samples = axis_samples(200, dest, (dest + 199) / 200, true);
+    std::vector<double> share(200);
+    for (const AxisSample& s : samples) {
+      share[static_cast<std::size_t>(s.first)] += (256 - s.weight) / 256.0;
+      share[static_cast<std::size_t>(s.second)] += s.weight / 256.0;
+    }
+    for (double rows : share) EXPECT_NEAR(rows, dest / 200.0, 1.0);
+  }
+}
+
+TEST(AxisSamples, NearestPicksOneSourcePixel) {
+  const std::vector<AxisSample> samples = axis_samples(320, 1088, 4, false);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    ASSERT_EQ(samples[i].weight, 0) << i;
+    ASSERT_EQ(samples[i].first, static_cast<int>((static_cast<double>(i) + 0.5) * 320 / 1088)) << i;
+  }
+}
+
+TEST(DestSpan, CoversEveryPixelThatUsesTheSource) {
+  const std::vector<AxisSample> samples = axis_samples(200, 240, 2, true);
+  const Span span = dest_span(samples, 15, 16);  // the underline row of text row 2
+  ASSERT_LT(span.begin, span.end);
+  for (int i = 0; i < 240; ++i) {
+    const AxisSample& s = samples[static_cast<std::size_t>(i)];
+    const bool uses = s.first == 15 || (s.weight > 0 && s.second == 15);
+    EXPECT_EQ(uses, i >= span.begin && i < span.end) << i;
+  }
+  EXPECT_EQ(dest_span(samples, 300, 310), (Span{0, 0}));
 }
 
 struct WindowSizeRow {

@@ -1,12 +1,12 @@
 // The square-wave voice: buffer boundaries and note edges must not click, and the
 // queue's positions must tell a blocking tune when it has played.
-#include "runtime/square_synth.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "runtime/square_synth.h"
 
 namespace rt {
 namespace {

@@ -50,17 +50,27 @@ struct Snapshot {
   ScreenCopy bytes{};
 };
 
-// Lets the test's pupil answer each time the drill asks for a key that is not there.
+// Lets the test's pupil answer each time the drill asks for a key that is not there. The
+// pupil thinks a few polls first, so the virtual clock moves on as it would for a child.
 class PupilBackend : public rt::HeadlessBackend {
  public:
+  static constexpr int kThinkingPolls = 25;
+
   PupilBackend(std::ostream& events, double clock) : rt::HeadlessBackend(nullptr, events, clock) {}
 
   std::string next_key(const rt::Screen& screen) override {
-    if (queued_keys() == 0 && on_empty) on_empty(screen);
+    if (queued_keys() == 0 && on_empty) {
+      if (++polls_without_key_ < kThinkingPolls) return "";
+      polls_without_key_ = 0;
+      on_empty(screen);
+    }
     return rt::HeadlessBackend::next_key(screen);
   }
 
   std::function<void(const rt::Screen&)> on_empty;
+
+ private:
+  int polls_without_key_ = 0;
 };
 
 // How the pupil answers one lesson. Patterns hold one letter a sentence shown, 'r' for a
@@ -75,15 +85,32 @@ struct Plan {
 
 // What the pupil met in one lesson.
 struct LessonLog {
-  std::vector<int> sentence_order;  // the drill's order, read when the lesson opened
+  std::vector<int> sentence_order;  // the drill's order, positions 1 to 24, read at the opening
   std::vector<int> records_shown;   // record of each sentence shown, identified by its text
-  std::vector<Snapshot> banners;    // the screen at each prompt banner
-  std::vector<Snapshot> verb_prompts;
-  int expected_right = 0;  // right answers the pupil gave while being scored
-  int counts_at_opening = -1;  // right_count + answer_count + scored_count when it opened
-  int answer_count = -1;   // the drill's counts at the play-again question
+  // Every screen the pupil answered, with the kind of question: "banner", "instructions",
+  // "first name", "last name", "verb", "tense", "another example", "play again".
+  std::vector<std::pair<std::string, Snapshot>> screens;
+  int expected_right = 0;      // right answers the pupil gave while being scored
+  int counts_at_opening = -1;  // right_count + answer_count + scored_count at the opening
+  int answer_count = -1;       // the drill's counts at the play-again question
   int right_count = -1;
-  std::unique_ptr<Snapshot> report;
+
+  // The screens of one kind, in order.
+  std::vector<const Snapshot*> of(const std::string& kind) const {
+    std::vector<const Snapshot*> found;
+    for (const auto& [k, snapshot] : screens) {
+      if (k == kind) found.push_back(&snapshot);
+    }
+    return found;
+  }
+  // The screens that came right after each screen of a kind.
+  std::vector<const Snapshot*> after(const std::string& kind) const {
+    std::vector<const Snapshot*> found;
+    for (std::size_t i = 0; i + 1 < screens.size(); ++i) {
+      if (screens[i].first == kind) found.push_back(&screens[i + 1].second);
+    }
+    return found;
+  }
 };
 
 inline char pattern_at(const std::string& pattern, std::size_t index) {
@@ -92,7 +119,8 @@ inline char pattern_at(const std::string& pattern, std::size_t index) {
 
 class Pupil {
  public:
-  Pupil(rt::Console& console, std::vector<Plan> plans) : console_(console), plans_(std::move(plans)) {}
+  Pupil(rt::Console& console, std::vector<Plan> plans)
+      : console_(console), plans_(std::move(plans)) {}
 
   void attach(const tense::TenseDrill* drill) { drill_ = drill; }
 
@@ -100,32 +128,39 @@ class Pupil {
     const ScreenRows rows = rt::screen_text(screen);
     const std::string line = rows[console_.cursor_row() - 1];
     const bool banner_up = screen.pixel(100, 199) == 3;  // bottom edge of the first scroll
-    if (banner_up) {
-      log().banners.emplace_back(screen);
-      type(" ");
-    } else if (has(line, "Do you want instructions (Y/N)? ")) {
+    if (!banner_up && has(line, "Do you want instructions (Y/N)? ")) {
       lessons.emplace_back();
       log().sentence_order.assign(drill_->sentence_order.begin() + 1, drill_->sentence_order.end());
       log().counts_at_opening = drill_->right_count + drill_->answer_count + drill_->scored_count;
-      type(plan().instructions ? "y\r" : "n\r");
+    }
+    if (lessons.empty()) {
+      ADD_FAILURE() << "a key is wanted before the instructions question";
+      type("\x1b");
+      return;
+    }
+    if (banner_up) {
+      answer("banner", screen, " ");
+    } else if (has(line, "Do you want instructions (Y/N)? ")) {
+      answer("instructions", screen, plan().instructions ? "y\r" : "n\r");
     } else if (has(line, "What is your first name? ")) {
-      type("Ann\r");
+      answer("first name", screen, "Ann\r");
     } else if (has(line, "And your last name? ")) {
-      type("Lee\r");
+      answer("last name", screen, "Lee\r");
     } else if (has(line, "The verb is:  ")) {
-      answer_verb(screen, rows);
+      log().records_shown.push_back(record_on_screen(rows));
+      answer("verb", screen, verb_answer());
     } else if (has(line, "Your choice (1-6)?  ")) {
-      answer_tense();
+      answer("tense", screen, tense_answer());
     } else if (has(line, "Another example? (Y/N)")) {
-      type(static_cast<int>(log().records_shown.size()) < plan().practice ? "y\r" : "n\r");
+      const bool more = static_cast<int>(log().records_shown.size()) < plan().practice;
+      answer("another example", screen, more ? "y\r" : "n\r");
     } else if (has(line, "Do you want to play again? ")) {
-      log().report = std::make_unique<Snapshot>(screen);
       log().answer_count = drill_->answer_count;
       log().right_count = drill_->right_count;
-      type(plan().play_again + "\r");
+      answer("play again", screen, plan().play_again + "\r");
     } else {
-      ADD_FAILURE() << "no question on the cursor's row " << console_.cursor_row() << ": '"
-                    << line << "'";
+      ADD_FAILURE() << "no question on the cursor's row " << console_.cursor_row() << ": '" << line
+                    << "'";
       type("\x1b");
     }
   }
@@ -141,39 +176,42 @@ class Pupil {
   void type(const std::string& keys) {
     static_cast<rt::HeadlessBackend&>(console_.backend()).push_keys(keys);
   }
+  void answer(const std::string& kind, const rt::Screen& screen, const std::string& keys) {
+    log().screens.emplace_back(kind, Snapshot(screen));
+    type(keys);
+  }
   std::size_t sentence_index() const { return lessons.back().records_shown.size() - 1; }
   bool scored() const { return static_cast<int>(sentence_index()) >= plan().practice; }
+  int current_record() const { return lessons.back().records_shown.back(); }
 
-  // The sentence stands from column 3 on row 7, and on row 9 when it wraps.
+  // The sentence stands from column 3 on row 7, and goes on at row 9 when it wraps.
   int record_on_screen(const ScreenRows& rows) const {
-    std::string text = rows[6].substr(2, 36);
+    std::string text = rtrim(rows[6].substr(2, 36));
     const std::string second = rtrim(rows[8].substr(2, 36));
-    if (!second.empty()) text += second;  // the first line keeps its trailing blank
+    if (!second.empty()) text += " " + second;
     for (int record = 1; record <= tense::kBankSize; ++record) {
-      if (rtrim(text) == drill_->bank[record].sentence) return record;
+      if (text == drill_->bank[record].sentence) return record;
     }
     ADD_FAILURE() << "no sentence of the bank on the screen: '" << text << "'";
     return 1;
   }
 
-  void answer_verb(const rt::Screen& screen, const ScreenRows& rows) {
-    log().records_shown.push_back(record_on_screen(rows));
-    log().verb_prompts.emplace_back(screen);
-    const std::string& verb = drill_->bank[log().records_shown.back()].verb;
+  std::string verb_answer() {
+    const std::string& verb = drill_->bank[current_record()].verb;
     const bool right = pattern_at(plan().verbs, sentence_index()) == 'r';
     if (right && scored()) ++log().expected_right;
-    // A capital first letter is wrong: answers must match exactly.
-    std::string answer = verb;
-    if (!right) answer[0] = static_cast<char>(answer[0] - 'a' + 'A');
-    type(answer + "\r");
+    // A capital first letter makes it wrong: answers must match exactly.
+    std::string typed = verb;
+    if (!right) typed[0] = static_cast<char>(typed[0] - 'a' + 'A');
+    return typed + "\r";
   }
 
-  void answer_tense() {
-    const int tense = drill_->bank[log().records_shown.back()].tense_number;
+  std::string tense_answer() {
+    const int tense = drill_->bank[current_record()].tense_number;
     const bool right = pattern_at(plan().tenses, sentence_index()) == 'r';
     if (right && scored()) ++log().expected_right;
     const int choice = right ? tense : tense % tense::kTenseCount + 1;
-    type(std::to_string(choice) + "\r");
+    return std::to_string(choice) + "\r";
   }
 
   rt::Console& console_;

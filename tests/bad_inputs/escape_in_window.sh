@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts a drill in a real window under its own Xvfb, presses Escape at the first
+# prompt and passes on the drill's stderr and exit status. 77: Xvfb or xdotool is
+# missing; 124: no window appeared or the drill did not end.
+#
+#   escape_in_window.sh PROGRAM [OPTION...]
+set -u
+program=${1:?usage: escape_in_window.sh PROGRAM [OPTION...]}
+shift
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || exit 77
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+drill_pid=
+cleanup() {
+  [ -n "$drill_pid" ] && kill -KILL "$drill_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || exit 124
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+"$program" "$@" &
+drill_pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$(basename "$program")\$" |
+         head -n1)
+[ -n "$window" ] || exit 124
+sleep 0.5  # the drill reaches its first prompt
+xdotool windowfocus --sync "$window" key --clearmodifiers Escape
+for _ in $(seq 500); do
+  kill -0 "$drill_pid" 2>/dev/null || break
+  sleep 0.02
+done
+kill -0 "$drill_pid" 2>/dev/null && exit 124
+wait "$drill_pid"
+status=$?
+drill_pid=
+exit $status

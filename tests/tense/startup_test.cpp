@@ -1,0 +1,69 @@
+// Start-up: the random order of the sentence bank, the tables the drill reads, and the
+// title picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <sstream>
+#include <vector>
+
+#include "runtime/headless_backend.h"
+#include "tense_pupil.h"
+
+namespace tense_test {
+namespace {
+
+std::vector<int> order_after_start_up(double clock) {
+  std::ostringstream events;
+  rt::HeadlessBackend backend(nullptr, events, clock);
+  rt::Console console(backend, data_dir());
+  tense::TenseDrill drill(console);
+  drill.start_up();
+  return {drill.sentence_order.begin() + 1, drill.sentence_order.end()};
+}
+
+TEST(TenseStartUp, TheOrderIsAPermutationOfTheRecordsForAnyClock) {
+  std::vector<int> all_records(tense::kBankSize);
+  std::iota(all_records.begin(), all_records.end(), 1);
+  for (double clock : {0.0, 0.5, 36000.0, 45296.75, 86399.99}) {
+    SCOPED_TRACE(clock);
+    std::vector<int> order = order_after_start_up(clock);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, all_records);
+  }
+}
+
+TEST(TenseStartUp, TheSameClockGivesTheSameOrderAndAnotherClockAnother) {
+  EXPECT_EQ(order_after_start_up(36000.0), order_after_start_up(36000.0));
+  EXPECT_NE(order_after_start_up(36000.0), order_after_start_up(36001.0));
+  EXPECT_NE(order_after_start_up(36000.0), order_after_start_up(50000.0));
+}
+
+TEST(TenseStartUp, FillsTheTablesAndShowsTheTitlePicture) {
+  std::ostringstream events;
+  rt::HeadlessBackend backend(nullptr, events, 36000.0);
+  rt::Console console(backend, data_dir());
+  tense::TenseDrill drill(console);
+  drill.start_up();
+
+  EXPECT_EQ(drill.bank_size, 24);
+  EXPECT_EQ(drill.bank[6].verb, "have eaten");
+  EXPECT_EQ(drill.bank[24].sentence, "The Smiths have lived here for years.");
+  EXPECT_EQ(drill.tense_headings[4], " present perfect tense");
+  EXPECT_EQ(drill.tense_headings[1], " present tense");
+  EXPECT_EQ(drill.tense_names[6], " future perfect");
+  EXPECT_EQ(drill.open_quote, "`");
+  EXPECT_EQ(drill.close_quote, "'");
+  EXPECT_EQ(drill.blank, " ");
+  EXPECT_EQ(drill.blank_line, std::string(40, ' '));
+  EXPECT_EQ(drill.worked_examples[6].column, 3);
+  EXPECT_EQ(drill.worked_examples[6].sentence, "I shall have done my work before.");
+  EXPECT_EQ(drill.right_count + drill.answer_count + drill.score_mode, 0);
+
+  EXPECT_NE(events.str().find("picture tense.pic loaded"), std::string::npos) << events.str();
+  EXPECT_NE(console.screen().pixel(100, 5), 0);  // the title's lettering
+  EXPECT_TRUE(console.cursor_shown());
+}
+
+}  // namespace
+}  // namespace tense_test

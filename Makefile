@@ -5,7 +5,7 @@ ASAN_BUILD  ?= build-asan
 DRILL       ?= tense
 JOBS        ?= $(shell nproc)
 RUN_PACKAGES  = build-essential cmake pkg-config libsdl2-dev libpng-dev
-TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
+TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev clang libclang-rt-14-dev \
                 xvfb xauth xdotool valgrind
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -42,6 +42,11 @@ test: test-deps $(BUILD)/CMakeCache.txt $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: test-deps build
+	$(call install_missing,time)
+	bench/headless_lesson.sh $(BUILD)/bin
+	@if [ -x bench/window_cpu.sh ]; then bench/window_cpu.sh $(BUILD)/bin; fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <span>
+#include <cstring>
 #include <string>
 
 #include "fuzz/budgeted_console.h"
@@ -22,15 +22,17 @@ constexpr std::size_t kClockBytes = 2;
 
 // Scan codes of the keys a keyboard sends as extended keys, and a few it never sends.
 constexpr std::array<std::uint8_t, 32> kExtendedScans = {
-    72, 75, 77, 80, 71, 79, 73, 81, 82, 83, 59, 60, 61, 62, 63, 64,
-    65, 66, 67, 68, 133, 134, 15, 1, 0, 255, 28, 14, 57, 27, 8, 13};
+    72, 75, 77, 80, 71,  79,  73, 81, 82, 83,  59, 60, 61, 62, 63, 64,
+    65, 66, 67, 68, 133, 134, 15, 1,  0,  255, 28, 14, 57, 27, 8,  13};
 
 // Control bytes stand for the keys with control codes; newline is Enter so that a corpus
 // file reads as typed lines. 0x80..0x9F are extended keys, 0xA0..0xBF extended keys with
 // any scan code, the rest one-character keys as they are.
 inline std::string key_for_byte(std::uint8_t byte) {
   if (byte == '\n' || byte == '\r') return "\r";
-  if (byte >= 0x80 && byte < 0xA0) return std::string{'\0', static_cast<char>(kExtendedScans[byte - 0x80])};
+  if (byte >= 0x80 && byte < 0xA0) {
+    return std::string{'\0', static_cast<char>(kExtendedScans[byte - 0x80])};
+  }
   if (byte >= 0xA0 && byte < 0xC0) {
     return std::string{'\0', static_cast<char>((byte - 0xA0) * 8 + 3)};
   }
@@ -43,15 +45,15 @@ inline double clock_for_bytes(std::uint8_t high, std::uint8_t low) {
   return std::min(value * (rt::kSecondsPerDay / 65536.0), rt::kSecondsPerDay - 0.5);
 }
 
-constexpr int kTitleBandRows = 40;  // pixel rows that no drill clears while it runs
+// The top 40 pixel rows, which no drill clears while it runs: 20 even rows from offset
+// 0 and 20 odd rows from the odd-row half.
+constexpr std::size_t kTitleBandBytes = 20 * rt::kBytesPerRow;
 
 inline bool same_title_band(const rt::Screen& a, const rt::Screen& b) {
-  for (int y = 0; y < kTitleBandRows; ++y) {
-    for (int x = 0; x < rt::kScreenWidth; ++x) {
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    }
-  }
-  return true;
+  const auto x = a.bytes(), y = b.bytes();
+  return std::memcmp(x.data(), y.data(), kTitleBandBytes) == 0 &&
+         std::memcmp(x.data() + rt::kOddRowsOffset, y.data() + rt::kOddRowsOffset,
+                     kTitleBandBytes) == 0;
 }
 
 // The screen as the drill's start-up leaves it at its first prompt: the title picture
@@ -84,7 +86,8 @@ inline int play_drill_from_bytes(const rt::DrillProgram& program, const TitleBan
   const bool to_menu = exit.kind == rt::ProgramExit::Kind::RunProgram && exit.program == "menu";
   require(to_menu || exit.kind == rt::ProgramExit::Kind::EndOfScript,
           "a run ends in the menu or when the keys run out");
-  require(same_title_band(run.console.screen(), title_band.screen), "the title band stays on screen");
+  require(same_title_band(run.console.screen(), title_band.screen),
+          "the title band stays on screen");
   return 0;
 }
 

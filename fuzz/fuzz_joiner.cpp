@@ -1,6 +1,7 @@
 // The linking-verb drill played headless from arbitrary key sequences, start to end.
 #include <cstdint>
 
+#include "fuzz/checks.h"
 #include "fuzz/drill_fuzz.h"
 #include "joiner/joiner_drill.h"
 
@@ -15,6 +16,11 @@ const rt::DrillProgram& joiner_program() {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::silence_warnings();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const fuzz::TitleBand title_band(joiner_program());

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "fuzz/checks.h"
 #include "fuzz/guarded_screen.h"
 #include "runtime/console.h"
 #include "runtime/graphics_macro.h"
@@ -75,6 +76,11 @@ void check_console(std::string_view text) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::silence_warnings();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/checks.h"
 #include "fuzz/guarded_screen.h"
 #include "runtime/console.h"
 #include "runtime/headless_console.h"
@@ -93,7 +94,8 @@ const std::filesystem::path& picture_dir() {
 void check_console_load(std::span<const std::uint8_t> file, const std::optional<Bytes>& expected) {
   {
     std::ofstream out(picture_dir() / "Tense.PIC", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.write(reinterpret_cast<const char*>(file.data()),
+              static_cast<std::streamsize>(file.size()));
   }
   rt::HeadlessConsole headless(12 * 3600.0, picture_dir());
   rt::Console& console = headless.console;
@@ -114,6 +116,11 @@ void check_console_load(std::span<const std::uint8_t> file, const std::optional<
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::silence_warnings();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> file(data, size);

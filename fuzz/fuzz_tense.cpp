@@ -1,6 +1,7 @@
 // The tense drill played headless from arbitrary key sequences, start to end.
 #include <cstdint>
 
+#include "fuzz/checks.h"
 #include "fuzz/drill_fuzz.h"
 #include "tense/tense_drill.h"
 
@@ -15,6 +16,11 @@ const rt::DrillProgram& tense_program() {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::silence_warnings();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const fuzz::TitleBand title_band(tense_program());

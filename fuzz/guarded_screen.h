@@ -6,20 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
+#include "fuzz/checks.h"
 #include "runtime/screen.h"
 
 namespace fuzz {
-
-[[noreturn]] inline void fail(const char* what) {
-  std::fprintf(stderr, "FAILED CHECK: %s\n", what);
-  std::abort();
-}
-
-inline void require(bool ok, const char* what) {
-  if (!ok) fail(what);
-}
 
 class GuardedScreen {
  public:

@@ -2,8 +2,8 @@
 
 #include <SDL2/SDL.h>
 
-#include <array>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <iostream>
@@ -115,6 +115,17 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::open(std::string& error) {
   // Keep the desktop's compositor on for a windowed drill.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Only drivers that show the window to someone: SDL's invisible fallbacks would leave
+  // the drill running where nobody sees it. SDL_VIDEODRIVER, when set, still decides.
+  std::string drivers;
+  if (std::getenv("DISPLAY") != nullptr) drivers += "x11,";
+  if (std::getenv("WAYLAND_DISPLAY") != nullptr) drivers += "wayland,";
+  if (drivers.empty() && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
+  if (!drivers.empty()) drivers.pop_back();  // the last comma
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return false;
@@ -351,3 +362,7 @@ std::unique_ptr<Backend> make_sdl_backend(const WindowOptions& options, std::str
 }
 
 }  // namespace rt
+
+// SDL leaves the session bus connection of libdbus open at exit, by design; the leak
+// checker of sanitizer builds is told so, and still reports everything else.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }

@@ -31,6 +31,8 @@ done
 [ -s "$work/display" ] || exit 124
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+# A sanitized build lists the leak suppressions it used (the desktop libraries' own).
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
 "$program" "$@" &
 drill_pid=$!

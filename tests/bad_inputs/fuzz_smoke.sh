@@ -14,7 +14,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 77
 fi
 
-mkdir -p "$build/bin"  # the pictures are copied into bin/ at configure time
+mkdir -p "$build"
 cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRILLS_FUZZ=ON \
   -DCMAKE_CXX_COMPILER=clang++ >"$build/configure.log" 2>&1 || {
   cat "$build/configure.log"

@@ -61,10 +61,11 @@ fi
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
-# Starts the drill in the work folder; sets drill_pid and window_id.
+# Starts the drill in the work folder, with extra environment settings if given; sets
+# drill_pid and window_id.
 start_drill() {
   rm -f "$work/menu-started"
-  (cd "$work" && exec ./tense --mute 2>"$work/stderr") &
+  (cd "$work" && exec env "$@" ./tense --mute 2>"$work/stderr") &
   drill_pid=$!
   window_id=$(timeout 10 xdotool search --sync --onlyvisible --name '^tense$' | head -n1)
   if [ -z "$window_id" ]; then
@@ -103,7 +104,8 @@ if start_drill; then
 fi
 
 echo "--- SIGTERM at the first prompt ends the drill at once"
-if start_drill; then
+# Timed without the exit-time leak scan of sanitizer builds; the next run keeps it.
+if start_drill ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"; then
   sent=$(now_ms)
   kill -TERM "$drill_pid"
   if wait_for_end 5 "SIGTERM"; then
@@ -112,6 +114,17 @@ if start_drill; then
     [ "$drill_status" -eq 0 ] || fail "SIGTERM: exit status $drill_status, expected 0"
     [ "$took" -le "$sigterm_limit_ms" ] || fail "SIGTERM: took ${took} ms (limit ${sigterm_limit_ms} ms)"
     [ -f "$work/menu-started" ] && fail "SIGTERM: menu was started"
+  fi
+fi
+
+echo "--- SIGTERM: a clean exit (no leaks reported in sanitizer builds)"
+if start_drill; then
+  kill -TERM "$drill_pid"
+  if wait_for_end 10 "SIGTERM, clean exit"; then
+    if [ "$drill_status" -ne 0 ]; then
+      fail "SIGTERM, clean exit: exit status $drill_status, expected 0"
+      cat "$work/stderr"
+    fi
   fi
 fi
 

@@ -1,0 +1,152 @@
+// Bad inputs that only the real programs can show: a data folder that is not there, no
+// `menu` beside the program in a window, a clock one second before midnight and a flood
+// of keys from a script. Each row runs the built program and checks what it prints on
+// stdout (the events, or the screen read back) and on stderr, and its exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bad_inputs/drill_player.h"
+
+namespace bad_inputs {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSkipped = 77;
+
+struct Ran {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string read_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Paths here hold no quote marks: the temporary folder and the build tree.
+std::string shell_quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// Runs a shell command with the given standard input; stderr is kept apart.
+Ran run(const std::string& command, const std::string& input, const TempFolder& work) {
+  const fs::path in = work.path() / "stdin", err = work.path() / "stderr";
+  work.write("stdin", input);
+  Ran ran;
+  std::FILE* pipe =
+      ::popen(("(" + command + ") <" + shell_quoted(in) + " 2>" + shell_quoted(err)).c_str(), "r");
+  if (pipe == nullptr) return ran;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    ran.out.append(buffer, n);
+  const int wait_status = ::pclose(pipe);
+  ran.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+  ran.err = read_file(err);
+  return ran;
+}
+
+fs::path program(const char* name) { return fs::path(TEST_BIN_DIR) / name; }
+
+fs::path lesson_script(const char* drill) {
+  return fs::path(TEST_SOURCE_DIR) / "tests" / "bad_inputs" / "lessons" /
+         (std::string(drill) + ".script");
+}
+
+std::string tail_of(const std::string& text, std::size_t length) {
+  return text.substr(text.size() > length ? text.size() - length : 0);
+}
+
+struct CommandRow {
+  std::string name;
+  std::string command;
+  std::string script;  // standard input
+  std::string sees;    // on stdout: its last lines
+  std::string says;    // all of stderr
+  bool window = false;
+};
+
+std::vector<CommandRow> command_rows(const TempFolder& work) {
+  const fs::path nowhere = work.path() / "nowhere";
+  const fs::path empty = work.path() / "empty";
+  fs::create_directory(empty);
+  // A copy of the program alone in a folder: no `menu` beside it.
+  const fs::path alone = work.path() / "alone";
+  fs::create_directory(alone);
+  fs::copy_file(program("tense"), alone / "tense");
+  const std::string no_menu =
+      "tense: cannot start menu: no such program: " + (alone / "menu").string() + "\n";
+  const std::string dump = (work.path() / "screen.txt").string();
+
+  return {
+      {"--data pointing nowhere",
+       shell_quoted(program("tense")) + " --headless --clock 36000 --script - --data " +
+           shell_quoted(nowhere),
+       "key esc\n", "picture tense.pic missing\nready\nrun menu\n",
+       "tense: data folder " + nowhere.string() +
+           " not found\nwarning: the picture tense.pic is missing\n"},
+      {"--data pointing to an empty folder",
+       shell_quoted(program("joiner")) + " --headless --clock 36000 --script - --data " +
+           shell_quoted(empty),
+       "key esc\n", "picture joiner.PIC missing\nready\nrun menu\n",
+       "warning: the picture joiner.PIC is missing\n"},
+      {"Escape at the first prompt in the headless mode: run menu, whether menu exists or not",
+       shell_quoted(alone / "tense") + " --headless --clock 36000 --script - --data " +
+           shell_quoted(shipped_data()),
+       "key esc\n", "picture tense.pic loaded\nready\nrun menu\n", ""},
+      {"tense whole lesson from one second before midnight",
+       shell_quoted(program("tense")) + " --headless --clock 86399 --script " +
+           shell_quoted(lesson_script("tense")),
+       "", "\nrun menu\n", ""},
+      {"joiner whole lesson from one second before midnight",
+       shell_quoted(program("joiner")) + " --headless --clock 86399 --script " +
+           shell_quoted(lesson_script("joiner")),
+       "", "\nrun menu\n", ""},
+      {"500 keys queued at once at the first-name prompt",
+       shell_quoted(program("tense")) +
+           " --headless --clock 36000 --script - >/dev/null && sed -n 10,14p " + shell_quoted(dump),
+       "type n\nkey enter\ntype " + std::string(500, 'a') + "\nkey enter\ndump " + dump +
+           "\nkey esc\n",
+       " What is your first name? aaaaaaaaaaaaaa\n" + std::string(40, ' ') + "\n" +
+           std::string(40, ' ') + "\n" + std::string(40, ' ') + "\n" +
+           " And your last name?                    \n",
+       ""},
+      {"no menu beside the program, in a window",
+       shell_quoted(fs::path(TEST_SOURCE_DIR) / "tests/bad_inputs/escape_in_window.sh") + " " +
+           shell_quoted(alone / "tense") + " --mute --data " + shell_quoted(shipped_data()),
+       "", "", no_menu, true},
+      {"picture missing and no menu, in a window",
+       shell_quoted(fs::path(TEST_SOURCE_DIR) / "tests/bad_inputs/escape_in_window.sh") + " " +
+           shell_quoted(alone / "tense") + " --mute --data " + shell_quoted(empty),
+       "", "", "tense: the picture tense.pic is missing\n" + no_menu, true},
+  };
+}
+
+TEST(BadInputsOnTheCommandLine, EveryRowEndsWellAndSaysWhy) {
+  for (const char* drill : {"tense", "joiner"}) {
+    if (!fs::exists(program(drill))) GTEST_SKIP() << program(drill) << " is not built";
+  }
+  TempFolder work;
+  for (const CommandRow& row : command_rows(work)) {
+    const Ran ran = run(row.command, row.script, work);
+    SCOPED_TRACE(row.name + "\n$ " + row.command);
+    if (row.window && ran.status == kSkipped) {
+      std::printf("skipped in a window (no Xvfb or xdotool): %s\n", row.name.c_str());
+      continue;
+    }
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(tail_of(ran.out, row.sees.size()), row.sees);
+    EXPECT_EQ(ran.err, row.says);
+  }
+}
+
+}  // namespace
+}  // namespace bad_inputs

@@ -20,6 +20,8 @@
 namespace shell_test {
 
 constexpr double kNoon = 12 * 3600.0;
+// A data folder that holds no pictures wherever the tests run from.
+inline const std::filesystem::path kNoPictureFolder = "/nonexistent/grammar-drills-test-data";
 
 class TestLesson : public shell::Lesson {
  public:
@@ -32,7 +34,7 @@ class TestLesson : public shell::Lesson {
 
 struct Drill {
   explicit Drill(const shell::DrillSettings& settings, double clock = kNoon,
-                 std::filesystem::path data_dir = {})
+                 std::filesystem::path data_dir = kNoPictureFolder)
       : headless(clock, std::move(data_dir)), lesson(headless.console, settings) {}
 
   rt::Console& console() { return headless.console; }

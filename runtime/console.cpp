@@ -186,6 +186,8 @@ void Console::restart_program() { throw ProgramExit{ProgramExit::Kind::Restart, 
 
 void Console::idle() { backend_.idle(screen_); }
 
+void Console::present() { backend_.present(screen_); }
+
 void Console::reset() {
   screen_.clear();
   grid_.home();

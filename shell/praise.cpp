@@ -34,10 +34,10 @@ void Lesson::slide_praise(const std::string& message) {
   for (const int col : kSlideColumns) {
     con_.locate(settings_.praise_row, col);
     con_.print_text(message, true);
-    con_.backend().present(con_.screen());
+    con_.present();
     con_.locate(settings_.praise_row, col);
     con_.print_text(blanks, true);
-    con_.backend().present(con_.screen());
+    con_.present();
   }
 }
 

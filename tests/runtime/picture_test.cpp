@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,14 +25,16 @@ Bytes pattern(std::size_t size, std::uint8_t salt = 0) {
 }
 
 Bytes with_header(const Bytes& body, std::size_t length_field) {
-  Bytes file = {0xFD,
-                0x00,
-                0xB8,
-                0x00,
-                0x00,
-                static_cast<std::uint8_t>(length_field & 0xFF),
-                static_cast<std::uint8_t>(length_field >> 8)};
-  file.insert(file.end(), body.begin(), body.end());
+  const std::array<std::uint8_t, 7> header = {0xFD,
+                                              0x00,
+                                              0xB8,
+                                              0x00,
+                                              0x00,
+                                              static_cast<std::uint8_t>(length_field & 0xFF),
+                                              static_cast<std::uint8_t>(length_field >> 8)};
+  Bytes file(header.size() + body.size());
+  std::copy(header.begin(), header.end(), file.begin());
+  std::copy(body.begin(), body.end(), file.begin() + static_cast<std::ptrdiff_t>(header.size()));
   return file;
 }
 

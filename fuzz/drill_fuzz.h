@@ -91,4 +91,10 @@ inline int play_drill_from_bytes(const rt::DrillProgram& program, const TitleBan
   return 0;
 }
 
+// The whole of a drill fuzzer's one input; one drill per fuzzer process.
+inline int fuzz_drill(const rt::DrillProgram& program, const std::uint8_t* data, std::size_t size) {
+  static const TitleBand title_band(program);
+  return play_drill_from_bytes(program, title_band, data, size);
+}
+
 }  // namespace fuzz

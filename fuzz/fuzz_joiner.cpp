@@ -3,19 +3,7 @@
 
 #include "fuzz/checks.h"
 #include "fuzz/drill_fuzz.h"
-#include "joiner/joiner_drill.h"
-
-namespace {
-
-const rt::DrillProgram& joiner_program() {
-  static const rt::DrillProgram program{"joiner", [](rt::Console& console) {
-                                          joiner::JoinerDrill drill(console);
-                                          drill.run();
-                                        }};
-  return program;
-}
-
-}  // namespace
+#include "joiner/drill_program.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::silence_warnings();
@@ -23,6 +11,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::TitleBand title_band(joiner_program());
-  return fuzz::play_drill_from_bytes(joiner_program(), title_band, data, size);
+  static const rt::DrillProgram program = joiner::drill_program();
+  return fuzz::fuzz_drill(program, data, size);
 }

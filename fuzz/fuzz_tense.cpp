@@ -3,19 +3,7 @@
 
 #include "fuzz/checks.h"
 #include "fuzz/drill_fuzz.h"
-#include "tense/tense_drill.h"
-
-namespace {
-
-const rt::DrillProgram& tense_program() {
-  static const rt::DrillProgram program{"tense", [](rt::Console& console) {
-                                          tense::TenseDrill drill(console);
-                                          drill.run();
-                                        }};
-  return program;
-}
-
-}  // namespace
+#include "tense/drill_program.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::silence_warnings();
@@ -23,6 +11,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::TitleBand title_band(tense_program());
-  return fuzz::play_drill_from_bytes(tense_program(), title_band, data, size);
+  static const rt::DrillProgram program = tense::drill_program();
+  return fuzz::fuzz_drill(program, data, size);
 }

@@ -1,9 +1,3 @@
-#include "runtime/program.h"
-#include "tense/tense_drill.h"
+#include "tense/drill_program.h"
 
-int main(int argc, char** argv) {
-  return rt::drill_main(argc, argv, {"tense", [](rt::Console& console) {
-                                       tense::TenseDrill drill(console);
-                                       drill.run();
-                                     }});
-}
+int main(int argc, char** argv) { return rt::drill_main(argc, argv, tense::drill_program()); }

@@ -1,0 +1,10 @@
+// The joiner drill as a program the runtime can start, restart and fuzz.
+#pragma once
+
+#include "runtime/program.h"
+
+namespace joiner {
+
+rt::DrillProgram drill_program();  // each run builds a fresh drill object
+
+}  // namespace joiner

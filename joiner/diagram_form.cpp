@@ -5,9 +5,6 @@
 namespace joiner {
 namespace {
 
-constexpr int kCyan = 1;
-constexpr int kMagenta = 2;
-constexpr int kWhite = 3;
 constexpr int kWordRow = 12;
 constexpr int kVerbColumn = 20;
 constexpr int kComplementColumn = 30;
@@ -27,11 +24,11 @@ void JoinerDrill::draw_centred_frame() {
 void JoinerDrill::draw_diagram_form() {
   // An adjective's line is the "blue line", a noun's the "last line", white like the rest.
   const int complement_colour =
-      current_record().complement_kind == kPredicateAdjective ? kCyan : kWhite;
-  con_.draw_line(25, 97, 125, 99, kWhite, rt::LineKind::FilledBox);
-  con_.draw_line(125, 97, 225, 99, kMagenta, rt::LineKind::FilledBox);
+      current_record().complement_kind == kPredicateAdjective ? rt::kCyan : rt::kWhite;
+  con_.draw_line(25, 97, 125, 99, rt::kWhite, rt::LineKind::FilledBox);
+  con_.draw_line(125, 97, 225, 99, rt::kMagenta, rt::LineKind::FilledBox);
   con_.draw_line(225, 97, 310, 99, complement_colour, rt::LineKind::FilledBox);
-  con_.draw_line(124, 90, 125, 104, kWhite, rt::LineKind::FilledBox);
+  con_.draw_line(124, 90, 125, 104, rt::kWhite, rt::LineKind::FilledBox);
   con_.draw_line(218, 90, 225, 97, complement_colour);
   con_.draw_line(217, 90, 224, 97, complement_colour);
 }

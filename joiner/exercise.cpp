@@ -11,8 +11,6 @@ constexpr int kScoredSentencesDone = 11;  // scored_count after the tenth scored
 constexpr int kPromptRow = 16;
 constexpr int kMessageRow = 18;
 constexpr int kPlacementRow = 21;
-constexpr int kMagenta = 2;
-constexpr int kWhite = 3;
 
 bool is_yes(const std::string& answer) { return answer == "y" || answer == "Y"; }
 
@@ -67,7 +65,7 @@ void JoinerDrill::ask_linking_verb() {
     const std::string lead = "The verb is ";
     print_centred_on(kMessageRow, lead + sentence.linking_verb + ".");
     draw_answer_box(kMessageRow, text_col + static_cast<int>(lead.size()),
-                    static_cast<int>(sentence.linking_verb.size()), kMagenta);
+                    static_cast<int>(sentence.linking_verb.size()), rt::kMagenta);
     pause();
     clear_from(kPlacementRow);
   }
@@ -91,7 +89,7 @@ void JoinerDrill::ask_subject() {
     const std::string lead = "The subject is ";
     print_centred_on(kMessageRow, lead + sentence.subject + ".");
     draw_answer_box(kMessageRow, text_col + static_cast<int>(lead.size()),
-                    static_cast<int>(sentence.subject.size()), kWhite);
+                    static_cast<int>(sentence.subject.size()), rt::kWhite);
     pause();
   }
   clear_from(kPlacementRow);
@@ -117,7 +115,7 @@ void JoinerDrill::ask_complement() {
     const std::string lead = "The predicate " + kind + " is ";
     print_centred_on(kMessageRow, lead + sentence.complement + ".");
     draw_answer_box(kMessageRow, text_col + static_cast<int>(lead.size()),
-                    static_cast<int>(sentence.complement.size()), kWhite);
+                    static_cast<int>(sentence.complement.size()), rt::kWhite);
     pause();
   }
   if (score_mode == kScoring) ++answer_count;

@@ -8,7 +8,6 @@ namespace {
 constexpr int kParagraphLeft = 5;
 constexpr int kNarrowWidth = 33;  // pages 1 and 2
 constexpr int kWideWidth = 34;    // pages 3 to 5
-constexpr int kMagenta = 2;
 
 }  // namespace
 
@@ -56,7 +55,7 @@ void JoinerDrill::show_instructions() {
   // Page 3 has no pause: the list follows its paragraph at once.
   text_row = 11;
   print_instruction(5, kWideWidth);
-  con_.draw_line(20, 98, 280, 99, kMagenta, rt::LineKind::FilledBox);
+  con_.draw_line(20, 98, 280, 99, rt::kMagenta, rt::LineKind::FilledBox);
   text_row += 3;
   print_linking_verb_list();
   prompt_banner();

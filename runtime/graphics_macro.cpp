@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "runtime/macro_reader.h"
+
 namespace rt {
 namespace {
 
@@ -14,7 +16,7 @@ namespace {
 // cannot overflow; nothing that far out is on the screen anyway.
 constexpr std::int64_t kCoordinateLimit = 1'000'000;
 // Macro numbers above this are malformed: the command is skipped.
-constexpr long kMaxMacroNumber = 32767;
+constexpr int kMaxMacroNumber = 32767;
 
 std::int64_t clamp_coordinate(int value) {
   return std::clamp<std::int64_t>(value, -kCoordinateLimit, kCoordinateLimit);
@@ -73,53 +75,6 @@ void draw_box_outline(Screen& screen, int x1, int y1, int x2, int y2, int colour
 
 namespace {
 
-// Reads a macro with blanks already removed and letters upper-cased.
-class MacroReader {
- public:
-  explicit MacroReader(std::string text) : text_(std::move(text)) {}
-
-  bool done() const { return pos_ >= text_.size(); }
-  char take() { return text_[pos_++]; }
-  bool take_if(char c) {
-    if (!done() && text_[pos_] == c) {
-      ++pos_;
-      return true;
-    }
-    return false;
-  }
-
-  // An optionally signed whole number; nothing if there are no digits or it is too big.
-  // All its digits are consumed either way, so a bad number never leaves litter behind.
-  std::optional<int> number() {
-    const bool negative = take_if('-');
-    if (!negative) take_if('+');
-    long value = 0;
-    bool any_digit = false, too_big = false;
-    while (!done() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-      any_digit = true;
-      if (value <= kMaxMacroNumber) value = value * 10 + (text_[pos_] - '0');
-      too_big = too_big || value > kMaxMacroNumber;
-      ++pos_;
-    }
-    if (!any_digit || too_big) return std::nullopt;
-    return static_cast<int>(negative ? -value : value);
-  }
-
- private:
-  std::string text_;
-  std::size_t pos_ = 0;
-};
-
-std::string normalised(std::string_view macro) {
-  std::string text;
-  text.reserve(macro.size());
-  for (char c : macro) {
-    if (c == ' ' || c == '\t') continue;
-    text.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-  }
-  return text;
-}
-
 struct Step {
   int dx;
   int dy;
@@ -161,29 +116,30 @@ void move_pen(Screen& screen, Pen& pen, int x, int y, bool draw) {
 }  // namespace
 
 void run_graphics_macro(Screen& screen, Pen& pen, std::string_view macro) {
-  MacroReader reader(normalised(macro));
+  MacroReader reader(macro);
   bool blank_move = false;  // "B" seen: the next move does not draw
   while (!reader.done()) {
     const char command = reader.take();
     if (command == 'B') {
       blank_move = true;
     } else if (command == 'C') {
-      const auto colour = reader.number();
+      const auto colour = reader.signed_number(kMaxMacroNumber);
       if (colour && *colour >= 0 && *colour <= 3) pen.colour = *colour;
     } else if (command == 'M') {
-      const auto x = reader.number();
+      const auto x = reader.signed_number(kMaxMacroNumber);
       const bool comma = reader.take_if(',');
-      const auto y = comma ? reader.number() : std::nullopt;
+      const auto y = comma ? reader.signed_number(kMaxMacroNumber) : std::nullopt;
       if (x && y) move_pen(screen, pen, *x, *y, !blank_move);
       blank_move = false;
     } else if (const auto step = direction_of(command)) {
-      if (const auto n = reader.number()) {
+      if (const auto n = reader.signed_number(kMaxMacroNumber)) {
         move_pen(screen, pen, clamped_point(long{pen.x} + long{step->dx} * *n),
                  clamped_point(long{pen.y} + long{step->dy} * *n), !blank_move);
       }
       blank_move = false;
     } else if (std::isalpha(static_cast<unsigned char>(command))) {
-      reader.number();  // an unknown command and its number are skipped together
+      reader.signed_number(
+          kMaxMacroNumber);  // an unknown command and its number are skipped together
     }
     // Anything else (stray digits, punctuation) is skipped one character at a time.
   }

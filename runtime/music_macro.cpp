@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "runtime/macro_reader.h"
+
 namespace rt {
 namespace {
 
@@ -17,43 +19,6 @@ constexpr int kSemitonesPerOctave = 12;
 constexpr int kConcertANote = kMiddleCNote + 9;
 constexpr double kConcertAHz = 440.0;
 
-class MusicReader {
- public:
-  explicit MusicReader(std::string_view macro) {
-    for (char c : macro) {
-      if (c == ' ' || c == '\t') continue;
-      text_.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-    }
-  }
-
-  bool done() const { return pos_ >= text_.size(); }
-  char take() { return text_[pos_++]; }
-  bool take_if(char c) {
-    if (!done() && text_[pos_] == c) {
-      ++pos_;
-      return true;
-    }
-    return false;
-  }
-
-  // A whole number of at most max; nothing if missing or larger (its digits are consumed).
-  std::optional<int> number(int max) {
-    long value = 0;
-    bool any_digit = false;
-    while (!done() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-      any_digit = true;
-      if (value <= max) value = value * 10 + (text_[pos_] - '0');
-      ++pos_;
-    }
-    if (!any_digit || value > max) return std::nullopt;
-    return static_cast<int>(value);
-  }
-
- private:
-  std::string text_;
-  std::size_t pos_ = 0;
-};
-
 }  // namespace
 
 double note_frequency_hz(int number) {
@@ -64,7 +29,7 @@ double note_frequency_hz(int number) {
 
 Tune parse_music_macro(std::string_view macro) {
   Tune tune;
-  MusicReader reader(macro);
+  MacroReader reader(macro);
   int length = kDefaultLength;
   while (!reader.done()) {
     const char command = reader.take();

@@ -47,6 +47,12 @@ class Screen {
   std::uint64_t generation_ = 0;
 };
 
+// The palette numbers; the drills' texts call 1 "blue", 2 "red" and 3 "white".
+constexpr int kBlack = 0;
+constexpr int kCyan = 1;
+constexpr int kMagenta = 2;
+constexpr int kWhite = 3;
+
 // Window colours of the four palette entries, 0xRRGGBB.
 constexpr std::array<std::uint32_t, 4> kPaletteRgb = {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF};
 

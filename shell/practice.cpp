@@ -5,11 +5,10 @@ namespace shell {
 
 namespace {
 
-constexpr int kCyan = 1;
 constexpr int kLabelRow = 24;
 
 void fill_box(rt::Console& console, const Box& box) {
-  console.draw_line(box.x1, box.y1, box.x2, box.y2, kCyan, rt::LineKind::FilledBox);
+  console.draw_line(box.x1, box.y1, box.x2, box.y2, rt::kCyan, rt::LineKind::FilledBox);
 }
 
 }  // namespace

@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kCyan = 1;
-constexpr int kMagenta = 2;
-constexpr int kWhite = 3;
-
 constexpr int kGlyphWidth = 5;
 constexpr int kGlyphHeight = 7;
 constexpr int kGlyphAdvance = kGlyphWidth + 1;  // in font pixels
@@ -166,9 +161,9 @@ class Painter {
   // left, so the letters stand out of the black band.
   void title(int centre_x, int y, std::string_view letters, int scale) {
     const int x = centre_x - text_width(letters, scale) / 2;
-    text(x + 2, y + 2, letters, scale, kMagenta);
-    text(x, y, letters, scale, kCyan);
-    text(x + 1, y + 1, letters, scale, kWhite);
+    text(x + 2, y + 2, letters, scale, rt::kMagenta);
+    text(x, y, letters, scale, rt::kCyan);
+    text(x + 1, y + 1, letters, scale, rt::kWhite);
   }
 
  private:
@@ -178,8 +173,8 @@ class Painter {
 // A clock face: white rim, twelve cyan ticks, magenta hands.
 void clock_face(Painter& paint, int cx, int cy, int radius, int hour_dx, int hour_dy, int minute_dx,
                 int minute_dy) {
-  paint.circle(cx, cy, radius, kWhite);
-  paint.circle(cx, cy, radius - 1, kWhite);
+  paint.circle(cx, cy, radius, rt::kWhite);
+  paint.circle(cx, cy, radius - 1, rt::kWhite);
   const std::array<std::pair<int, int>, 12> ticks = {{{0, -1000},
                                                       {500, -866},
                                                       {866, -500},
@@ -194,17 +189,17 @@ void clock_face(Painter& paint, int cx, int cy, int radius, int hour_dx, int hou
                                                       {-500, -866}}};
   for (const auto& [tx, ty] : ticks) {
     const int outer = radius - 3;
-    paint.pixel(cx + tx * outer / 1000, cy + ty * outer / 1000, kCyan);
+    paint.pixel(cx + tx * outer / 1000, cy + ty * outer / 1000, rt::kCyan);
   }
-  paint.line(cx, cy, cx + minute_dx, cy + minute_dy, kMagenta);
-  paint.line(cx, cy, cx + hour_dx, cy + hour_dy, kCyan);
-  paint.box(cx - 1, cy - 1, cx + 1, cy + 1, kWhite);
+  paint.line(cx, cy, cx + minute_dx, cy + minute_dy, rt::kMagenta);
+  paint.line(cx, cy, cx + hour_dx, cy + hour_dy, rt::kCyan);
+  paint.box(cx - 1, cy - 1, cx + 1, cy + 1, rt::kWhite);
 }
 
 // The header band both pictures share: a cyan and magenta rule below the title.
 void band_rule(Painter& paint) {
-  paint.box(8, 35, 311, 35, kCyan);
-  paint.box(12, 37, 307, 37, kMagenta);
+  paint.box(8, 35, 311, 35, rt::kCyan);
+  paint.box(12, 37, 307, 37, rt::kMagenta);
 }
 
 void draw_tense_picture(rt::Screen& screen) {
@@ -220,19 +215,20 @@ void draw_tense_picture(rt::Screen& screen) {
   // Lower part. The subtitle sits on text row 12, which the instruction page covers
   // whole; the time line keeps to rows 21 to 25, below every text the picture shows
   // through, so no text cuts into it.
-  paint.centred_text(160, 88, "SIX TENSES OF THE INDICATIVE MOOD", 1, kCyan);
+  paint.centred_text(160, 88, "SIX TENSES OF THE INDICATIVE MOOD", 1, rt::kCyan);
 
   const std::array<int, 3> stops = {64, 156, 246};
   const std::array<std::string_view, 3> simple = {"DID", "DO", "SHALL DO"};
   const std::array<std::string_view, 3> times = {"PAST", "PRESENT", "FUTURE"};
   constexpr int kLineY = 179;
-  paint.box(12, kLineY, 300, kLineY + 1, kCyan);
-  for (int i = 0; i < 4; ++i) paint.line(300 + i, kLineY - 3 + i, 300 + i, kLineY + 4 - i, kCyan);
+  paint.box(12, kLineY, 300, kLineY + 1, rt::kCyan);
+  for (int i = 0; i < 4; ++i)
+    paint.line(300 + i, kLineY - 3 + i, 300 + i, kLineY + 4 - i, rt::kCyan);
   for (std::size_t i = 0; i < stops.size(); ++i) {
     const int x = stops[i];
-    paint.box(x - 1, kLineY - 3, x, kLineY + 4, kWhite);
-    paint.centred_text(x, 161, simple[i], 2, kMagenta);
-    paint.centred_text(x, 187, times[i], 1, kWhite);
+    paint.box(x - 1, kLineY - 3, x, kLineY + 4, rt::kWhite);
+    paint.centred_text(x, 161, simple[i], 2, rt::kMagenta);
+    paint.centred_text(x, 187, times[i], 1, rt::kWhite);
   }
 }
 
@@ -241,24 +237,24 @@ void draw_joiner_picture(rt::Screen& screen) {
   screen.clear();
 
   paint.title(160, 1, "LINKING VERBS", 3);
-  paint.centred_text(160, 26, "AND PREDICATE COMPLEMENTS", 1, kCyan);
+  paint.centred_text(160, 26, "AND PREDICATE COMPLEMENTS", 1, rt::kCyan);
   band_rule(paint);
 
   // Lower part: one sentence and its diagram, subject | linking verb \ complement.
-  paint.centred_text(160, 90, "THE SKY IS BLUE.", 1, kWhite);
+  paint.centred_text(160, 90, "THE SKY IS BLUE.", 1, rt::kWhite);
   constexpr int kBaseY = 140;
-  paint.box(28, kBaseY, 120, kBaseY + 2, kWhite);
-  paint.box(120, kBaseY, 212, kBaseY + 2, kMagenta);
-  paint.box(212, kBaseY, 296, kBaseY + 2, kCyan);
-  paint.box(119, kBaseY - 14, 120, kBaseY + 9, kWhite);
-  paint.line(196, kBaseY - 16, 212, kBaseY, kCyan);
-  paint.line(195, kBaseY - 16, 211, kBaseY, kCyan);
-  paint.centred_text(74, kBaseY - 18, "SKY", 2, kWhite);
-  paint.centred_text(164, kBaseY - 18, "IS", 2, kMagenta);
-  paint.centred_text(256, kBaseY - 18, "BLUE", 2, kCyan);
-  paint.centred_text(74, kBaseY + 12, "SUBJECT", 1, kWhite);
-  paint.centred_text(164, kBaseY + 12, "LINKING VERB", 1, kMagenta);
-  paint.centred_text(256, kBaseY + 12, "COMPLEMENT", 1, kCyan);
+  paint.box(28, kBaseY, 120, kBaseY + 2, rt::kWhite);
+  paint.box(120, kBaseY, 212, kBaseY + 2, rt::kMagenta);
+  paint.box(212, kBaseY, 296, kBaseY + 2, rt::kCyan);
+  paint.box(119, kBaseY - 14, 120, kBaseY + 9, rt::kWhite);
+  paint.line(196, kBaseY - 16, 212, kBaseY, rt::kCyan);
+  paint.line(195, kBaseY - 16, 211, kBaseY, rt::kCyan);
+  paint.centred_text(74, kBaseY - 18, "SKY", 2, rt::kWhite);
+  paint.centred_text(164, kBaseY - 18, "IS", 2, rt::kMagenta);
+  paint.centred_text(256, kBaseY - 18, "BLUE", 2, rt::kCyan);
+  paint.centred_text(74, kBaseY + 12, "SUBJECT", 1, rt::kWhite);
+  paint.centred_text(164, kBaseY + 12, "LINKING VERB", 1, rt::kMagenta);
+  paint.centred_text(256, kBaseY + 12, "COMPLEMENT", 1, rt::kCyan);
 }
 
 bool write_picture(void (*draw)(rt::Screen&), const std::filesystem::path& pic,

@@ -1,0 +1,60 @@
+// Reads the command letters and numbers of a graphics or music macro: blanks are dropped
+// and letters upper-cased first, and a bad number never leaves litter behind.
+#pragma once
+
+#include <cctype>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class MacroReader {
+ public:
+  explicit MacroReader(std::string_view macro) {
+    text_.reserve(macro.size());
+    for (char c : macro) {
+      if (c == ' ' || c == '\t') continue;
+      text_.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    }
+  }
+
+  bool done() const { return pos_ >= text_.size(); }
+  char take() { return text_[pos_++]; }
+  bool take_if(char c) {
+    if (!done() && text_[pos_] == c) {
+      ++pos_;
+      return true;
+    }
+    return false;
+  }
+
+  // A whole number of at most max; nothing if there are no digits or it is larger. All its
+  // digits are consumed either way.
+  std::optional<int> number(int max) {
+    long value = 0;
+    bool any_digit = false;
+    while (!done() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+      any_digit = true;
+      if (value <= max) value = value * 10 + (text_[pos_] - '0');
+      ++pos_;
+    }
+    if (!any_digit || value > max) return std::nullopt;
+    return static_cast<int>(value);
+  }
+
+  // The same with an optional sign in front.
+  std::optional<int> signed_number(int max) {
+    const bool negative = take_if('-');
+    if (!negative) take_if('+');
+    const auto value = number(max);
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
+  }
+
+ private:
+  std::string text_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace rt

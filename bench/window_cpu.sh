@@ -22,15 +22,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "window_cpu: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+source "$here/tests/support/xvfb.sh"
+start_xvfb "$work" || { echo "window_cpu: Xvfb did not start" >&2; exit 1; }
 
 "$bin/tense" --mute 2>/dev/null &
 drill_pid=$!

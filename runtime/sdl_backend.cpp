@@ -244,6 +244,8 @@ void SdlBackend::idle(const Screen& screen) {
 void SdlBackend::present(const Screen& screen) {
   last_screen_ = &screen;
   pump_events();
+  // An animation made of frames must not hold up a close until it ends.
+  stop_if_quitting();
   const Uint64 previous = last_present_ms_;
   draw(screen);
   // One display frame per call, even where presenting does not wait for the display.

@@ -46,20 +46,12 @@ echo started >"$work/menu-started"
 STUB
 chmod +x "$work/menu"
 
-# Xvfb chooses a free display itself and reports its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
+source "$(dirname "$0")/../support/xvfb.sh"
+if ! start_xvfb "$work"; then
   echo "FAIL: Xvfb did not start"
   cat "$work/xvfb.log"
   exit 1
 fi
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 # Starts the drill in the work folder, with extra environment settings if given; sets
 # drill_pid and window_id.

@@ -1,0 +1,18 @@
+# Sourced by the window tests and benchmarks: start_xvfb FOLDER starts an Xvfb of the
+# caller's own on a display it picks itself, sets xvfb_pid and DISPLAY, and keeps the
+# desktop settings that would steer SDL elsewhere out of the way. Status 1 if Xvfb did not
+# start (its log is in FOLDER/xvfb.log).
+# shellcheck shell=bash
+start_xvfb() {
+  local folder=$1
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    [ -s "$folder/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$folder/display" ] || return 1
+  DISPLAY=":$(head -n1 "$folder/display")"
+  export DISPLAY
+  unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+}

@@ -26,15 +26,22 @@ struct ProgramExit {
 
 enum class PictureEvent { Loaded, Missing, Unreadable };
 
+// How a warning puts a picture that could not be shown: "is missing", "is not a picture file".
+constexpr std::string_view picture_problem(PictureEvent event) {
+  return event == PictureEvent::Missing ? "is missing" : "is not a picture file";
+}
+
 class Backend {
  public:
   virtual ~Backend() = default;
 
-  virtual double timer_seconds() = 0;             // seconds since midnight, wraps to 0
-  virtual std::string next_key(const Screen& screen) = 0;  // one queued key or ""; may throw ProgramExit
-  virtual void idle(const Screen& screen) = 0;    // pump events, present if changed, rest briefly
-  virtual void present(const Screen& screen) = 0; // show the screen now (one display frame)
-  virtual void play_notes(const std::vector<Note>& notes, bool background) = 0;  // blocks unless background
+  virtual double timer_seconds() = 0;  // seconds since midnight, wraps to 0
+  virtual std::string next_key(
+      const Screen& screen) = 0;                   // one queued key or ""; may throw ProgramExit
+  virtual void idle(const Screen& screen) = 0;     // pump events, present if changed, rest briefly
+  virtual void present(const Screen& screen) = 0;  // show the screen now (one display frame)
+  virtual void play_notes(const std::vector<Note>& notes,
+                          bool background) = 0;  // blocks unless background
   virtual void beep() = 0;
   virtual void cursor_moved(int row, int col, bool shown) = 0;  // window draws its blinking cursor
 

@@ -161,9 +161,7 @@ void HeadlessBackend::picture_loaded(std::string_view name, PictureEvent picture
   event(line);
   // The drill goes on with a black picture area; whoever runs it is told why, as in a window.
   if (picture_event != PictureEvent::Loaded) {
-    std::cerr << "warning: the picture " << name
-              << (picture_event == PictureEvent::Missing ? " is missing" : " is not a picture file")
-              << '\n';
+    std::cerr << "warning: the picture " << name << ' ' << picture_problem(picture_event) << '\n';
   }
 }
 

@@ -276,8 +276,7 @@ void SdlBackend::cursor_moved(int row, int col, bool shown) {
 
 void SdlBackend::picture_loaded(std::string_view name, PictureEvent event) {
   if (event == PictureEvent::Loaded) return;
-  const char* what = event == PictureEvent::Missing ? "is missing" : "is not a picture file";
-  std::cerr << options_.title << ": the picture " << name << ' ' << what << '\n';
+  std::cerr << options_.title << ": the picture " << name << ' ' << picture_problem(event) << '\n';
 }
 
 // --- drawing ---

@@ -8,9 +8,8 @@ set -u
 program=${1:?usage: escape_in_window.sh PROGRAM [OPTION...]}
 shift
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || exit 77
-done
+source "$(dirname "$0")/../support/xvfb.sh"
+require_window_tools >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -22,7 +21,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "$0")/../support/xvfb.sh"
 start_xvfb "$work" || exit 124
 # A sanitized build lists the leak suppressions it used (the desktop libraries' own).
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"

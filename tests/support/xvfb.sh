@@ -3,6 +3,18 @@
 # desktop settings that would steer SDL elsewhere out of the way. Status 1 if Xvfb did not
 # start (its log is in FOLDER/xvfb.log).
 # shellcheck shell=bash
+
+# Skips the caller (status 77) when Xvfb or xdotool is missing.
+require_window_tools() {
+  local tool
+  for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed"
+      exit 77
+    fi
+  done
+}
+
 start_xvfb() {
   local folder=$1
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &

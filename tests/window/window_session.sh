@@ -5,12 +5,8 @@
 # shellcheck shell=bash disable=SC2034,SC2154  # the variables are the tests' own
 set -u
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+require_window_tools
 if [ ! -x "$probe" ]; then
   echo "FAIL: the window probe $probe has not been built"
   exit 1
@@ -68,7 +64,6 @@ echo started >"$work/menu-started"
 STUB
 chmod +x "$work/menu"
 
-source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 if ! start_xvfb "$work"; then
   echo "FAIL: Xvfb did not start"
   cat "$work/xvfb.log"

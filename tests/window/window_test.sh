@@ -8,12 +8,8 @@ set -u
 bin_dir=${1:?usage: window_test.sh BIN_DIR}
 sigterm_limit_ms=${WINDOW_TEST_SIGTERM_MS:-200}
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/../support/xvfb.sh"
+require_window_tools
 if [ ! -x "$bin_dir/tense" ]; then
   echo "FAIL: $bin_dir/tense has not been built"
   exit 1
@@ -46,7 +42,6 @@ echo started >"$work/menu-started"
 STUB
 chmod +x "$work/menu"
 
-source "$(dirname "$0")/../support/xvfb.sh"
 if ! start_xvfb "$work"; then
   echo "FAIL: Xvfb did not start"
   cat "$work/xvfb.log"

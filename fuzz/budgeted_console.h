@@ -13,9 +13,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "runtime/console.h"
-#include "runtime/headless_backend.h"
-#include "runtime/program.h"
+#include "runtime/core/console.h"
+#include "runtime/headless/headless_backend.h"
+#include "runtime/start/program.h"
 
 namespace fuzz {
 

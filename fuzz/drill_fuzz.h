@@ -13,7 +13,7 @@
 
 #include "fuzz/budgeted_console.h"
 #include "fuzz/guarded_screen.h"
-#include "runtime/program.h"
+#include "runtime/start/program.h"
 
 namespace fuzz {
 

@@ -9,11 +9,11 @@
 
 #include "fuzz/checks.h"
 #include "fuzz/guarded_screen.h"
-#include "runtime/console.h"
-#include "runtime/graphics_macro.h"
-#include "runtime/headless_console.h"
-#include "runtime/music_macro.h"
-#include "runtime/text_grid.h"
+#include "runtime/core/console.h"
+#include "runtime/core/graphics_macro.h"
+#include "runtime/headless/headless_console.h"
+#include "runtime/core/music_macro.h"
+#include "runtime/core/text_grid.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include "fuzz/checks.h"
 #include "fuzz/guarded_screen.h"
-#include "runtime/console.h"
-#include "runtime/headless_console.h"
-#include "runtime/picture.h"
+#include "runtime/core/console.h"
+#include "runtime/headless/headless_console.h"
+#include "runtime/core/picture.h"
 
 namespace {
 

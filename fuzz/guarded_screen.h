@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "fuzz/checks.h"
-#include "runtime/screen.h"
+#include "runtime/core/screen.h"
 
 namespace fuzz {
 

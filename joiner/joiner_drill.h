@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/console.h"
+#include "runtime/core/console.h"
 #include "shell/lesson.h"
 
 namespace joiner {

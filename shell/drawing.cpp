@@ -1,7 +1,7 @@
 // The outlines and bars that set text off, and the blanking of the lower screen.
 #include <cmath>
 
-#include "runtime/screen.h"
+#include "runtime/core/screen.h"
 #include "shell/lesson.h"
 
 namespace shell {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "runtime/console.h"
+#include "runtime/core/console.h"
 #include "shell/settings.h"
 
 namespace shell {

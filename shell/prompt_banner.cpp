@@ -1,5 +1,5 @@
 // The banner between two screens: "Push SPACE bar or Esc", a jingle, and the key wait.
-#include "runtime/screen.h"
+#include "runtime/core/screen.h"
 #include "shell/banner_strings.h"
 #include "shell/lesson.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/text_grid.h"
+#include "runtime/core/text_grid.h"
 #include "shell/lesson.h"
 
 namespace shell {

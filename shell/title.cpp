@@ -1,5 +1,5 @@
 // The title picture and the way out to the lesson menu.
-#include "runtime/screen.h"
+#include "runtime/core/screen.h"
 #include "shell/lesson.h"
 
 namespace shell {

@@ -1,7 +1,7 @@
 // The tense drill as a program the runtime can start, restart and fuzz.
 #pragma once
 
-#include "runtime/program.h"
+#include "runtime/start/program.h"
 
 namespace tense {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "runtime/console.h"
+#include "runtime/core/console.h"
 #include "shell/lesson.h"
 
 namespace tense {

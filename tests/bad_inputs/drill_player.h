@@ -16,8 +16,8 @@
 
 #include "fuzz/budgeted_console.h"
 #include "joiner/joiner_drill.h"
-#include "runtime/dump.h"
-#include "runtime/picture.h"
+#include "runtime/core/dump.h"
+#include "runtime/core/picture.h"
 #include "tense/tense_drill.h"
 
 namespace bad_inputs {

@@ -1,6 +1,6 @@
 // The font's promises to the text reader and to the pupil: every glyph tells itself apart,
 // quote marks pair up, and codes without a glyph show a box no glyph can be taken for.
-#include "runtime/font.h"
+#include "runtime/core/font.h"
 
 #include <gtest/gtest.h>
 

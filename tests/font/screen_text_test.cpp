@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "runtime/dump.h"
-#include "runtime/font.h"
-#include "runtime/screen.h"
-#include "runtime/text_grid.h"
+#include "runtime/core/dump.h"
+#include "runtime/core/font.h"
+#include "runtime/core/screen.h"
+#include "runtime/core/text_grid.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <vector>
 
-#include "runtime/headless_backend.h"
-#include "runtime/headless_console.h"
-#include "runtime/music_macro.h"
+#include "runtime/headless/headless_backend.h"
+#include "runtime/headless/headless_console.h"
+#include "runtime/core/music_macro.h"
 
 namespace {
 

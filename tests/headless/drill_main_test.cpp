@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "headless/temp_folder.h"
-#include "runtime/options.h"
-#include "runtime/program.h"
+#include "runtime/start/options.h"
+#include "runtime/start/program.h"
 
 namespace {
 

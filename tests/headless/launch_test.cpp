@@ -1,5 +1,5 @@
 // Finding the data folder and handing over to the menu program.
-#include "runtime/launch.h"
+#include "runtime/start/launch.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "headless/temp_folder.h"
-#include "runtime/data_folder.h"
+#include "runtime/start/data_folder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/headless_console.h"
-#include "runtime/program.h"
+#include "runtime/headless/headless_console.h"
+#include "runtime/start/program.h"
 
 namespace {
 

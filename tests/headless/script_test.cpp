@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "headless/temp_folder.h"
-#include "runtime/dump.h"
-#include "runtime/headless_backend.h"
-#include "runtime/headless_console.h"
-#include "runtime/screen.h"
+#include "runtime/core/dump.h"
+#include "runtime/headless/headless_backend.h"
+#include "runtime/headless/headless_console.h"
+#include "runtime/core/screen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "joiner/joiner_drill.h"
 #include "lesson_rig.h"
-#include "runtime/dump.h"
+#include "runtime/core/dump.h"
 
 namespace {
 

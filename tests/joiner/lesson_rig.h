@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "joiner/joiner_drill.h"
-#include "runtime/backend.h"
-#include "runtime/console.h"
-#include "runtime/dump.h"
-#include "runtime/headless_backend.h"
-#include "runtime/screen.h"
+#include "runtime/core/backend.h"
+#include "runtime/core/console.h"
+#include "runtime/core/dump.h"
+#include "runtime/headless/headless_backend.h"
+#include "runtime/core/screen.h"
 
 namespace joiner_test {
 

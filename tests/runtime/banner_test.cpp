@@ -6,8 +6,8 @@
 #include <string>
 
 #include "banner_strings.h"
-#include "runtime/graphics_macro.h"
-#include "runtime/headless_console.h"
+#include "runtime/core/graphics_macro.h"
+#include "runtime/headless/headless_console.h"
 #include "support/golden.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Screen dumps: the PNG in the four window colours read back pixel for pixel, the
 // picture-file dump loading back unchanged, and the golden comparison helper.
-#include "runtime/dump.h"
+#include "runtime/core/dump.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "runtime/headless_console.h"
+#include "runtime/headless/headless_console.h"
 #include "support/golden.h"
 #include "temp_folder.h"
 

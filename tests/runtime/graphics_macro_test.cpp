@@ -1,6 +1,6 @@
 // The graphics macro language: each command, the B prefix, blanks and case, and
 // malformed macros, which are skipped without harm.
-#include "runtime/graphics_macro.h"
+#include "runtime/core/graphics_macro.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/screen.h"
+#include "runtime/core/screen.h"
 
 namespace {
 

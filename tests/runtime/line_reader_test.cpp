@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/headless_console.h"
+#include "runtime/headless/headless_console.h"
 #include "text_screen.h"
 
 namespace {

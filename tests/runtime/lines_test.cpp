@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "runtime/headless_console.h"
+#include "runtime/headless/headless_console.h"
 
 namespace {
 

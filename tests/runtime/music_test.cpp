@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/headless_console.h"
-#include "runtime/music_macro.h"
+#include "runtime/headless/headless_console.h"
+#include "runtime/core/music_macro.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Picture files: the header form, headerless screen bytes, files of any other size,
 // missing files and folders, and names found without regard to case.
-#include "runtime/picture.h"
+#include "runtime/core/picture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/headless_console.h"
+#include "runtime/headless/headless_console.h"
 #include "temp_folder.h"
 
 namespace {

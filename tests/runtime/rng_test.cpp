@@ -1,12 +1,12 @@
 // The random generator: reproducible from a seed, within [0, 1), and evenly spread.
-#include "runtime/rng.h"
+#include "runtime/core/rng.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-#include "runtime/headless_console.h"
+#include "runtime/headless/headless_console.h"
 
 namespace {
 

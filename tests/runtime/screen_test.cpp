@@ -1,6 +1,6 @@
 // Screen memory layout and clipping: every pixel lands in its interlaced byte, and no
 // drawing, however far off the screen, writes a byte outside the screen memory.
-#include "runtime/screen.h"
+#include "runtime/core/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/console.h"
-#include "runtime/graphics_macro.h"
-#include "runtime/headless_backend.h"
-#include "runtime/text_grid.h"
+#include "runtime/core/console.h"
+#include "runtime/core/graphics_macro.h"
+#include "runtime/headless/headless_backend.h"
+#include "runtime/core/text_grid.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "runtime/headless_console.h"
+#include "runtime/headless/headless_console.h"
 #include "text_screen.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/dump.h"
-#include "runtime/font.h"
-#include "runtime/screen.h"
+#include "runtime/core/dump.h"
+#include "runtime/core/font.h"
+#include "runtime/core/screen.h"
 
 namespace text_screen {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/sdl_keys.h"
+#include "runtime/window/sdl_keys.h"
 
 namespace rt {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "runtime/square_synth.h"
+#include "runtime/window/square_synth.h"
 
 namespace rt {
 namespace {

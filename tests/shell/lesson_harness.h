@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/backend.h"
-#include "runtime/dump.h"
-#include "runtime/headless_console.h"
+#include "runtime/core/backend.h"
+#include "runtime/core/dump.h"
+#include "runtime/headless/headless_console.h"
 #include "shell/lesson.h"
 #include "shell/settings.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lesson_harness.h"
-#include "runtime/text_grid.h"
+#include "runtime/core/text_grid.h"
 
 namespace shell_test {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/dump.h"
-#include "runtime/screen.h"
+#include "runtime/core/dump.h"
+#include "runtime/core/screen.h"
 
 namespace golden {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/dump.h"
-#include "runtime/headless_backend.h"
+#include "runtime/core/dump.h"
+#include "runtime/headless/headless_backend.h"
 #include "tense_pupil.h"
 
 namespace tense_test {

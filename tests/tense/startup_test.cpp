@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "runtime/headless_backend.h"
+#include "runtime/headless/headless_backend.h"
 #include "tense_pupil.h"
 
 namespace tense_test {

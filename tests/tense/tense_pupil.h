@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/console.h"
-#include "runtime/dump.h"
-#include "runtime/headless_backend.h"
-#include "runtime/program.h"
-#include "runtime/screen.h"
+#include "runtime/core/console.h"
+#include "runtime/core/dump.h"
+#include "runtime/headless/headless_backend.h"
+#include "runtime/start/program.h"
+#include "runtime/core/screen.h"
 #include "tense/tense_drill.h"
 
 namespace tense_test {

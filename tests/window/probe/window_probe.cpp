@@ -24,9 +24,9 @@
 #include <string>
 #include <thread>
 
-#include "runtime/dump.h"
-#include "runtime/scaling.h"
-#include "runtime/screen.h"
+#include "runtime/core/dump.h"
+#include "runtime/window/scaling.h"
+#include "runtime/core/screen.h"
 
 namespace {
 

@@ -1,0 +1,77 @@
+// The console the drills run on: screen, text grid, drawing, macros, keys, clock,
+// random numbers and program start. The same object serves the window and the
+// headless mode; only its Backend differs, and nothing above runtime/ sees which.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/core/backend.h"
+#include "runtime/core/graphics_macro.h"
+#include "runtime/core/rng.h"
+#include "runtime/core/screen.h"
+#include "runtime/core/text_grid.h"
+
+namespace rt {
+
+enum class LineKind { Line, Box, FilledBox };
+
+constexpr int kDefaultLineColour = 3;
+constexpr std::size_t kMaxLineLength = 255;  // read_line / input_answer keep at most this
+
+class Console {
+ public:
+  Console(Backend& backend, std::filesystem::path data_dir);
+
+  void set_screen();              // this screen, blank, all 25 rows free
+  void clear_screen();            // all colour 0; cursor at row 1, column 1
+  void locate(int row, int col);  // move the text cursor (1-based, clamped to the grid)
+  void show_cursor();             // locate's second form: cursor shown, start line 7
+  void print_text(std::string_view text, bool line_end);  // codes 7 beep, 29 step left
+  int cursor_row() const;                                 // 1..25
+  int cursor_col() const;                                 // 1..40
+
+  // Line, box outline or filled box with both ends included; colour defaults to 3.
+  void draw_line(int x1, int y1, int x2, int y2, int colour = kDefaultLineColour,
+                 LineKind kind = LineKind::Line);
+  // The same from the previous line's end.
+  void draw_line_to(int x2, int y2, int colour = kDefaultLineColour,
+                    LineKind kind = LineKind::Line);
+  void draw_macro(std::string_view macro);         // graphics macro; malformed parts are skipped
+  void play_macro(std::string_view macro);         // music macro; returns at once with "MB"
+  bool load_picture(std::string_view file_name);   // false: missing or unreadable, screen untouched
+  std::string poll_key();                          // never waits: "", one char, or "\0" + scan code
+  std::string read_line(std::string_view prompt);  // prompt unchanged, the line whole
+  std::string input_answer(std::string_view prompt);     // prompt + "? ", blanks around dropped
+  void beep();                                           // about 800 Hz for a quarter second
+  double timer_seconds();                                // seconds since midnight, with fraction
+  double random_unit();                                  // next r, 0 <= r < 1
+  void reseed(double seed);                              // restart the generator from seed
+  [[noreturn]] void run_program(std::string_view name);  // unwinds to main, which starts it
+  [[noreturn]] void restart_program();  // unwinds to main, which starts this drill anew
+  void idle();                          // one short rest of a polling loop
+  void present();                       // show the screen now: one display frame in a window
+
+  // Back to the state of a freshly started program (between restarts).
+  void reset();
+
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  Backend& backend() { return backend_; }
+  const std::filesystem::path& data_dir() const { return data_dir_; }
+  bool cursor_shown() const { return grid_.cursor_shown(); }
+
+ private:
+  std::string read_typed_line();  // echoing editor shared by the two line readers
+
+  Backend& backend_;
+  std::filesystem::path data_dir_;
+  Screen screen_;
+  TextGrid grid_{screen_};
+  Pen pen_;
+  Rng rng_;
+};
+
+}  // namespace rt

@@ -1,0 +1,29 @@
+// Pictures of the screen: PNG in the window's colours, the picture-file form, and the
+// text read back from the pixels.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "runtime/core/screen.h"
+#include "runtime/core/text_grid.h"
+
+namespace rt {
+
+bool write_png(const Screen& screen, const std::filesystem::path& file);
+bool write_pic(const Screen& screen, const std::filesystem::path& file);  // FD 00 B8 00 00 00 40 + bytes
+// A cell whose colour-3 pixels are exactly one glyph gives that character, an empty cell
+// a blank, any other cell '#'.
+std::array<std::string, kTextRows> screen_text(const Screen& screen);
+std::string screen_text_joined(const Screen& screen);  // 25 lines, each ended by '\n'
+
+}  // namespace rt
+
+namespace rt {
+
+// Reads a 320x200 PNG in the window's colours back into screen memory; false if the file
+// is not one (wrong size, or a colour that is not one of the four).
+bool read_png(const std::filesystem::path& file, Screen& screen);
+
+}  // namespace rt

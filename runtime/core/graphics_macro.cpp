@@ -1,0 +1,148 @@
+#include "runtime/core/graphics_macro.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "runtime/core/macro_reader.h"
+
+namespace rt {
+namespace {
+
+// Points further out than this are pulled in before drawing, so the arithmetic below
+// cannot overflow; nothing that far out is on the screen anyway.
+constexpr std::int64_t kCoordinateLimit = 1'000'000;
+// Macro numbers above this are malformed: the command is skipped.
+constexpr int kMaxMacroNumber = 32767;
+
+std::int64_t clamp_coordinate(int value) {
+  return std::clamp<std::int64_t>(value, -kCoordinateLimit, kCoordinateLimit);
+}
+
+// Rounds numerator / denominator (denominator > 0, numerator >= 0) half up.
+std::int64_t rounded_quotient(std::int64_t numerator, std::int64_t denominator) {
+  return (2 * numerator + denominator) / (2 * denominator);
+}
+
+}  // namespace
+
+void draw_line_pixels(Screen& screen, int x1, int y1, int x2, int y2, int colour) {
+  const std::int64_t ax = clamp_coordinate(x1), ay = clamp_coordinate(y1);
+  const std::int64_t bx = clamp_coordinate(x2), by = clamp_coordinate(y2);
+  const bool x_major = std::llabs(bx - ax) >= std::llabs(by - ay);
+  // Walk along the longer axis; the other coordinate of step i follows from i directly,
+  // so only the steps whose major coordinate is on the screen are visited.
+  const std::int64_t major_start = x_major ? ax : ay;
+  const std::int64_t major_delta = x_major ? bx - ax : by - ay;
+  const std::int64_t minor_start = x_major ? ay : ax;
+  const std::int64_t minor_delta = x_major ? by - ay : bx - ax;
+  const std::int64_t major_extent = x_major ? kScreenWidth : kScreenHeight;
+  const std::int64_t steps = std::llabs(major_delta);
+  const std::int64_t major_sign = major_delta < 0 ? -1 : 1;
+  const std::int64_t minor_sign = minor_delta < 0 ? -1 : 1;
+
+  std::int64_t first = 0, last = steps;
+  if (major_sign > 0) {
+    first = std::max(first, -major_start);
+    last = std::min(last, major_extent - 1 - major_start);
+  } else {
+    first = std::max(first, major_start - (major_extent - 1));
+    last = std::min(last, major_start);
+  }
+  for (std::int64_t i = first; i <= last; ++i) {
+    const std::int64_t major = major_start + major_sign * i;
+    const std::int64_t minor =
+        steps == 0
+            ? minor_start
+            : minor_start + minor_sign * rounded_quotient(i * std::llabs(minor_delta), steps);
+    const std::int64_t x = x_major ? major : minor;
+    const std::int64_t y = x_major ? minor : major;
+    if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) {
+      screen.set_pixel(static_cast<int>(x), static_cast<int>(y), colour);
+    }
+  }
+}
+
+void draw_box_outline(Screen& screen, int x1, int y1, int x2, int y2, int colour) {
+  screen.fill_rect(x1, y1, x2, y1, colour);
+  screen.fill_rect(x1, y2, x2, y2, colour);
+  screen.fill_rect(x1, y1, x1, y2, colour);
+  screen.fill_rect(x2, y1, x2, y2, colour);
+}
+
+namespace {
+
+struct Step {
+  int dx;
+  int dy;
+};
+
+std::optional<Step> direction_of(char command) {
+  switch (command) {
+    case 'U':
+      return Step{0, -1};
+    case 'D':
+      return Step{0, 1};
+    case 'L':
+      return Step{-1, 0};
+    case 'R':
+      return Step{1, 0};
+    case 'E':
+      return Step{1, -1};
+    case 'F':
+      return Step{1, 1};
+    case 'G':
+      return Step{-1, 1};
+    case 'H':
+      return Step{-1, -1};
+    default:
+      return std::nullopt;
+  }
+}
+
+int clamped_point(long value) {
+  return static_cast<int>(std::clamp<long>(value, -kCoordinateLimit, kCoordinateLimit));
+}
+
+void move_pen(Screen& screen, Pen& pen, int x, int y, bool draw) {
+  if (draw) draw_line_pixels(screen, pen.x, pen.y, x, y, pen.colour);
+  pen.x = x;
+  pen.y = y;
+}
+
+}  // namespace
+
+void run_graphics_macro(Screen& screen, Pen& pen, std::string_view macro) {
+  MacroReader reader(macro);
+  bool blank_move = false;  // "B" seen: the next move does not draw
+  while (!reader.done()) {
+    const char command = reader.take();
+    if (command == 'B') {
+      blank_move = true;
+    } else if (command == 'C') {
+      const auto colour = reader.signed_number(kMaxMacroNumber);
+      if (colour && *colour >= 0 && *colour <= 3) pen.colour = *colour;
+    } else if (command == 'M') {
+      const auto x = reader.signed_number(kMaxMacroNumber);
+      const bool comma = reader.take_if(',');
+      const auto y = comma ? reader.signed_number(kMaxMacroNumber) : std::nullopt;
+      if (x && y) move_pen(screen, pen, *x, *y, !blank_move);
+      blank_move = false;
+    } else if (const auto step = direction_of(command)) {
+      if (const auto n = reader.signed_number(kMaxMacroNumber)) {
+        move_pen(screen, pen, clamped_point(long{pen.x} + long{step->dx} * *n),
+                 clamped_point(long{pen.y} + long{step->dy} * *n), !blank_move);
+      }
+      blank_move = false;
+    } else if (std::isalpha(static_cast<unsigned char>(command))) {
+      reader.signed_number(
+          kMaxMacroNumber);  // an unknown command and its number are skipped together
+    }
+    // Anything else (stray digits, punctuation) is skipped one character at a time.
+  }
+}
+
+}  // namespace rt

@@ -1,0 +1,66 @@
+#include "runtime/core/picture.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <system_error>
+
+#include "runtime/core/screen.h"
+
+namespace rt {
+namespace {
+
+constexpr std::uint8_t kHeaderMark = 0xFD;
+constexpr std::size_t kHeaderSize = 7;
+
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::vector<std::uint8_t> screen_part(std::span<const std::uint8_t> bytes) {
+  const std::size_t count = std::min<std::size_t>(bytes.size(), kScreenBytes);
+  return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> decode_picture(std::span<const std::uint8_t> file) {
+  if (file.size() >= kHeaderSize && file[0] == kHeaderMark) {
+    const std::size_t length = file[5] | (std::size_t{file[6]} << 8);
+    // The length may be followed by one end-of-file byte that is not part of the picture.
+    if (file.size() == kHeaderSize + length || file.size() == kHeaderSize + length + 1) {
+      return screen_part(file.subspan(kHeaderSize, length));
+    }
+  }
+  if (file.size() == kScreenBytes - 1 || file.size() == kScreenBytes) return screen_part(file);
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> find_file_ignoring_case(const std::filesystem::path& dir,
+                                                             std::string_view name) {
+  // Only a plain name in dir itself: nothing reaches outside the data folder.
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::error_code error;
+  const std::filesystem::path exact = dir / std::string(name);
+  if (std::filesystem::exists(std::filesystem::symlink_status(exact, error))) return exact;
+
+  std::optional<std::filesystem::path> found;
+  for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::filesystem::path candidate = it->path();
+    // Of several names differing only in case, the first in sort order wins, every time.
+    if (equal_ignoring_case(candidate.filename().string(), name) &&
+        (!found || candidate < *found)) {
+      found = candidate;
+    }
+  }
+  return found;
+}
+
+}  // namespace rt

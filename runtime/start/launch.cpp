@@ -1,0 +1,34 @@
+#include "runtime/start/launch.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+namespace rt {
+
+bool is_plain_program_name(std::string_view name) {
+  return !name.empty() && name.find('/') == std::string_view::npos && name.front() != '.' &&
+         name.find('\0') == std::string_view::npos;
+}
+
+std::string exec_program(const std::filesystem::path& folder, std::string_view name) {
+  if (!is_plain_program_name(name)) return "not a plain program name";
+  const std::filesystem::path path = folder / std::string(name);
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return "no such program: " + path.string();
+  if (std::filesystem::is_directory(status)) return "a folder, not a program: " + path.string();
+  if (::access(path.c_str(), X_OK) != 0) {
+    return "not executable: " + path.string() + " (" + std::strerror(errno) + ")";
+  }
+  std::fflush(nullptr);
+  const std::string program = path.string();
+  char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  ::execv(program.c_str(), argv);
+  return "cannot run " + program + " (" + std::strerror(errno) + ")";
+}
+
+}  // namespace rt

@@ -1,0 +1,136 @@
+#include "runtime/start/options.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "runtime/headless/headless_backend.h"
+
+#ifndef DRILLS_VERSION
+#define DRILLS_VERSION "unknown"
+#endif
+
+namespace rt {
+namespace {
+
+// A time of day: a plain decimal number, 0 <= s < 86400.
+std::optional<double> parse_clock(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) {
+    return std::nullopt;
+  }
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(seconds) || seconds < 0 || seconds >= kSecondsPerDay) {
+    return std::nullopt;
+  }
+  return seconds;
+}
+
+}  // namespace
+
+ParsedOptions parse_options(const std::vector<std::string>& args) {
+  ParsedOptions parsed;
+  DrillOptions& options = parsed.options;
+  const auto fail = [&parsed](std::string message) {
+    parsed.action = ParsedOptions::Action::Error;
+    parsed.error = std::move(message);
+    return parsed;
+  };
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> value;
+    if (const auto equals = name.find('=');
+        name.rfind("--", 0) == 0 && equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name.resize(equals);
+    }
+    const auto takes_value = [&](std::string& out) {
+      if (!value) {
+        if (i + 1 >= args.size()) return false;
+        value = args[++i];
+      }
+      out = *value;
+      return true;
+    };
+    const bool is_flag = name == "--headless" || name == "--fullscreen" || name == "--no-aspect" ||
+                         name == "--integer-scale" || name == "--mute" || name == "--help" ||
+                         name == "--version";
+    if (is_flag && value) return fail("option " + name + " takes no value");
+
+    std::string text;
+    if (name == "--help") {
+      parsed.action = ParsedOptions::Action::Help;
+      return parsed;
+    } else if (name == "--version") {
+      parsed.action = ParsedOptions::Action::Version;
+      return parsed;
+    } else if (name == "--headless") {
+      options.headless = true;
+    } else if (name == "--fullscreen") {
+      options.window.fullscreen = true;
+    } else if (name == "--no-aspect") {
+      options.window.square_pixels = true;
+    } else if (name == "--integer-scale") {
+      options.window.integer_scale = true;
+    } else if (name == "--mute") {
+      options.window.mute = true;
+    } else if (name == "--filter") {
+      if (!takes_value(text)) return fail("option --filter needs sharp or nearest");
+      if (text == "sharp") {
+        options.window.sharp_filter = true;
+      } else if (text == "nearest") {
+        options.window.sharp_filter = false;
+      } else {
+        return fail("option --filter needs sharp or nearest, not '" + text + "'");
+      }
+    } else if (name == "--script") {
+      if (!takes_value(text) || text.empty()) return fail("option --script needs a file or -");
+      options.script = text;
+    } else if (name == "--clock") {
+      if (!takes_value(text)) return fail("option --clock needs a number of seconds");
+      options.clock_seconds = parse_clock(text);
+      if (!options.clock_seconds) {
+        return fail("option --clock needs seconds since midnight (0 to 86399.99), not '" + text +
+                    "'");
+      }
+    } else if (name == "--data") {
+      if (!takes_value(text) || text.empty()) return fail("option --data needs a folder");
+      options.data_dir = text;
+    } else {
+      return fail("unknown option '" + args[i] + "'");
+    }
+  }
+  if (!options.headless && (options.script || options.clock_seconds)) {
+    return fail("options --script and --clock belong to the headless mode (--headless)");
+  }
+  return parsed;
+}
+
+std::string usage_text(const std::string& program_name) {
+  return "usage: " + program_name +
+         " [--fullscreen] [--no-aspect] [--filter sharp|nearest] [--integer-scale] [--mute]"
+         " [--data DIR]\n"
+         "       " +
+         program_name +
+         " --headless [--script FILE|-] [--clock SECONDS] [--data DIR]\n"
+         "\n"
+         "  --fullscreen        start in fullscreen (Alt+Enter toggles it)\n"
+         "  --no-aspect         square pixels instead of the 4:3 picture\n"
+         "  --filter sharp      scale sharply: whole multiples, then smoothed (default)\n"
+         "  --filter nearest    scale with plain nearest-neighbour\n"
+         "  --integer-scale     scale by whole multiples only\n"
+         "  --mute              no sound (Ctrl+M toggles it)\n"
+         "  --data DIR          the folder that holds the title pictures\n"
+         "  --headless          no window and no sound; keys from a script, a virtual clock\n"
+         "  --script FILE|-     the script of keys and commands (- reads standard input)\n"
+         "  --clock SECONDS     the time of day the virtual clock starts at (default: now)\n"
+         "  --help              show this text\n"
+         "  --version           show the version\n";
+}
+
+std::string version_text(const std::string& program_name) {
+  return program_name + " (grammar-drills) " DRILLS_VERSION "\n";
+}
+
+}  // namespace rt

@@ -1,0 +1,31 @@
+// The command line of both drills.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/core/window_options.h"
+
+namespace rt {
+
+struct DrillOptions {
+  bool headless = false;
+  std::optional<std::string> script;  // "-" is standard input
+  std::optional<double> clock_seconds;
+  std::optional<std::string> data_dir;
+  WindowOptions window;
+};
+
+struct ParsedOptions {
+  enum class Action { Run, Help, Version, Error };
+  Action action = Action::Run;
+  DrillOptions options;
+  std::string error;  // one line, for Action::Error
+};
+
+ParsedOptions parse_options(const std::vector<std::string>& args);
+std::string usage_text(const std::string& program_name);
+std::string version_text(const std::string& program_name);
+
+}  // namespace rt

@@ -1,0 +1,148 @@
+#include "runtime/start/program.h"
+
+#include <ctime>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "runtime/start/data_folder.h"
+#include "runtime/headless/headless_backend.h"
+#include "runtime/start/launch.h"
+#include "runtime/start/options.h"
+#include "runtime/window/sdl_backend.h"
+
+namespace rt {
+namespace {
+
+constexpr int kStatusOk = 0;
+constexpr int kStatusFailure = 1;
+constexpr int kStatusUsage = 2;
+
+// The real time of day, in local time, with fraction.
+double local_seconds_since_midnight() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  ::localtime_r(&now.tv_sec, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+         static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+std::filesystem::path data_folder_for(const DrillOptions& options, const std::string& name) {
+  if (options.data_dir) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(*options.data_dir, error)) {
+      std::cerr << name << ": data folder " << *options.data_dir << " not found\n";
+    }
+    return *options.data_dir;
+  }
+  return choose_data_folder(data_folder_candidates(own_executable_folder()), name);
+}
+
+// Tells the backend, then reports whether the name may be started at all.
+bool announce_program(Backend& backend, const DrillProgram& program, const ProgramExit& exit) {
+  if (!is_plain_program_name(exit.program)) {
+    std::cerr << program.name << ": cannot start " << exit.program
+              << ": not a plain program name\n";
+    return false;
+  }
+  backend.running_program(exit.program);
+  return true;
+}
+
+int run_headless(const DrillOptions& options, const DrillProgram& program) {
+  std::ifstream script_file;
+  std::istream* script = nullptr;
+  if (options.script) {
+    if (*options.script == "-") {
+      script = &std::cin;
+    } else {
+      script_file.open(*options.script);
+      if (!script_file) {
+        std::cerr << program.name << ": cannot read script " << *options.script << '\n';
+        return kStatusFailure;
+      }
+      script = &script_file;
+    }
+  }
+  HeadlessBackend backend(script, std::cout,
+                          options.clock_seconds.value_or(local_seconds_since_midnight()));
+  Console console(backend, data_folder_for(options, program.name));
+  const ProgramExit exit = run_drill(console, program);
+  // No program is started in the headless mode: the `run` event is the hand-over.
+  if (exit.kind == ProgramExit::Kind::RunProgram) announce_program(backend, program, exit);
+  return kStatusOk;
+}
+
+int run_in_window(const DrillOptions& options, const DrillProgram& program) {
+  WindowOptions window = options.window;
+  window.title = program.name;
+  std::string error;
+  std::unique_ptr<Backend> backend = make_sdl_backend(window, error);
+  if (!backend) {
+    std::cerr << program.name << ": cannot open a window: " << error << '\n';
+    return kStatusFailure;
+  }
+  auto console = std::make_unique<Console>(*backend, data_folder_for(options, program.name));
+  const ProgramExit exit = run_drill(*console, program);
+  if (exit.kind != ProgramExit::Kind::RunProgram) return kStatusOk;
+  if (!announce_program(*backend, program, exit)) return kStatusOk;
+
+  // The window closes before the next program opens its own.
+  console = nullptr;
+  backend = nullptr;
+  const auto folder = own_executable_folder();
+  const std::string reason =
+      folder ? exec_program(*folder, exit.program) : "the folder of this program is unknown";
+  std::cerr << program.name << ": cannot start " << exit.program << ": " << reason << '\n';
+  return kStatusOk;
+}
+
+}  // namespace
+
+ProgramExit run_drill(Console& console, const DrillProgram& program) {
+  for (;;) {
+    try {
+      program.run(console);
+      return ProgramExit{ProgramExit::Kind::Quit, {}};  // a run that simply ends
+    } catch (const ProgramExit& exit) {
+      if (exit.kind != ProgramExit::Kind::Restart) return exit;
+    }
+    console.backend().restarting();
+    console.reset();
+  }
+}
+
+int drill_main(int argc, char** argv, const DrillProgram& program) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+  const ParsedOptions parsed = parse_options(args);
+  switch (parsed.action) {
+    case ParsedOptions::Action::Help:
+      std::cout << usage_text(program.name) << std::flush;
+      return kStatusOk;
+    case ParsedOptions::Action::Version:
+      std::cout << version_text(program.name) << std::flush;
+      return kStatusOk;
+    case ParsedOptions::Action::Error:
+      std::cerr << program.name << ": " << parsed.error << '\n' << usage_text(program.name);
+      return kStatusUsage;
+    case ParsedOptions::Action::Run:
+      break;
+  }
+  try {
+    return parsed.options.headless ? run_headless(parsed.options, program)
+                                   : run_in_window(parsed.options, program);
+  } catch (const ProgramExit&) {
+    return kStatusOk;  // an exit thrown outside a run (e.g. while a console starts)
+  } catch (const std::exception& error) {
+    std::cerr << program.name << ": " << error.what() << '\n';
+    return kStatusFailure;
+  }
+}
+
+}  // namespace rt

@@ -1,0 +1,96 @@
+#include "runtime/window/sdl_audio.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace rt {
+namespace {
+
+constexpr int kWantedSampleRate = 48000;
+constexpr Uint16 kBufferSamples = 512;  // about 10 ms: a tune's end is heard on time
+
+// Guards the synth against the audio callback for the length of a scope.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
+}  // namespace
+
+AudioOutput::~AudioOutput() {
+  if (device_ != 0) {
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+bool AudioOutput::open(std::string& error) {
+  if (device_ != 0) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = kWantedSampleRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 1;
+  wanted.samples = kBufferSamples;
+  wanted.callback = &AudioOutput::fill;
+  wanted.userdata = this;
+  SDL_AudioSpec obtained{};
+  const SDL_AudioDeviceID device =
+      SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device == 0) {
+    error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  // The callback reads synth_ only once the device is unpaused below.
+  synth_ = std::make_unique<SquareSynth>(obtained.freq);
+  device_ = device;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+TuneEnd AudioOutput::append(const std::vector<Note>& notes) {
+  if (device_ != 0) {
+    DeviceLock lock(device_);
+    return {true, synth_->append(notes)};
+  }
+  double seconds = 0;
+  for (const Note& note : notes) seconds += std::max(note.seconds, 0.0);
+  const std::uint64_t now = SDL_GetTicks64();
+  silent_end_ms_ =
+      std::max(silent_end_ms_, now) + static_cast<std::uint64_t>(std::llround(seconds * 1000));
+  return {false, silent_end_ms_};
+}
+
+bool AudioOutput::has_played(const TuneEnd& end) const {
+  if (!end.on_device) return SDL_GetTicks64() >= end.at;
+  if (device_ == 0) return true;
+  DeviceLock lock(device_);
+  return synth_->position() >= end.at;
+}
+
+void AudioOutput::set_muted(bool muted) {
+  if (device_ == 0) return;
+  DeviceLock lock(device_);
+  synth_->set_muted(muted);
+}
+
+void AudioOutput::fill(void* self, Uint8* stream, int length) {
+  auto* output = static_cast<AudioOutput*>(self);
+  const auto samples = static_cast<std::size_t>(length) / sizeof(float);
+  output->synth_->render(std::span<float>(reinterpret_cast<float*>(stream), samples));
+}
+
+}  // namespace rt

@@ -1,0 +1,47 @@
+// The window's sound: the square-wave voice played through an SDL audio device. With no
+// device (none there, or not wanted) notes pass in silence, taking their time all the
+// same, so a tune that blocks lasts as long either way.
+#pragma once
+
+#include <SDL2/SDL_audio.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/core/music_macro.h"
+#include "runtime/window/square_synth.h"
+
+namespace rt {
+
+// Where the last note of an appended tune ends: a sample position on the device, or a
+// millisecond tick when no device plays.
+struct TuneEnd {
+  bool on_device = false;
+  std::uint64_t at = 0;
+};
+
+class AudioOutput {
+ public:
+  AudioOutput() = default;
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+  ~AudioOutput();
+
+  bool open(std::string& error);  // opens the default device; false and a reason if none
+  bool is_open() const { return device_ != 0; }
+
+  TuneEnd append(const std::vector<Note>& notes);
+  bool has_played(const TuneEnd& end) const;
+  void set_muted(bool muted);
+
+ private:
+  static void fill(void* self, Uint8* stream, int length);
+
+  SDL_AudioDeviceID device_ = 0;
+  std::unique_ptr<SquareSynth> synth_;
+  std::uint64_t silent_end_ms_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,369 @@
+#include "runtime/window/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "runtime/window/scaling.h"
+#include "runtime/window/sdl_audio.h"
+#include "runtime/window/sdl_keys.h"
+#include "runtime/window/sharp_scaler.h"
+#include "runtime/window/window_frame.h"
+
+namespace rt {
+namespace {
+
+constexpr std::size_t kTypeAheadKeys = 256;  // keys beyond this wait are dropped
+constexpr Uint32 kIdleRestMs = 8;            // one idle step: cheap, yet keys feel instant
+constexpr Uint32 kWaitStepMs = 5;            // the step of a blocking tune's wait
+constexpr Uint64 kFrameMs = 16;              // one display frame at 60 Hz
+constexpr Uint64 kCursorBlinkMs = 266;       // each half of the cursor's blink
+constexpr double kBeepHz = 800;
+constexpr double kBeepSeconds = 0.25;
+
+double seconds_since_midnight() {
+  using std::chrono::system_clock;
+  const auto now = system_clock::now();
+  const std::time_t whole = system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&whole, &local);
+  const double fraction =
+      std::chrono::duration<double>(now - system_clock::from_time_t(whole)).count();
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+class SdlBackend final : public Backend {
+ public:
+  explicit SdlBackend(const WindowOptions& options) : options_(options) {}
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+  ~SdlBackend() override;
+
+  bool open(std::string& error);
+
+  double timer_seconds() override { return seconds_since_midnight(); }
+  std::string next_key(const Screen& screen) override;
+  void idle(const Screen& screen) override;
+  void present(const Screen& screen) override;
+  void play_notes(const std::vector<Note>& notes, bool background) override;
+  void beep() override { play_notes({Note{0, kBeepHz, kBeepSeconds}}, true); }
+  void cursor_moved(int row, int col, bool shown) override;
+  void picture_loaded(std::string_view name, PictureEvent event) override;
+  void restarting() override {}
+  void running_program(std::string_view) override {}
+
+ private:
+  void pump_events();
+  void on_key_down(const SDL_KeyboardEvent& key);
+  void on_text(const char* utf8);
+  void queue_key(std::string key);
+  void stop_if_quitting() const;
+
+  bool cursor_lit() const;
+  bool needs_drawing(const Screen& screen) const;
+  void draw(const Screen& screen);
+  void render();
+  void toggle_fullscreen();
+  void toggle_sound();
+
+  // Declared first, so SDL shuts down after every member below has let go of it.
+  struct SdlSession {
+    SdlSession() = default;
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    ~SdlSession() { SDL_Quit(); }
+  } session_;
+  WindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* canvas_ = nullptr;  // the window's pixels as drawn, in 32-bit colour
+  SharpScaler scaler_;
+  std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
+  std::vector<std::uint32_t> shown_frame_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
+
+  const Screen* last_screen_ = nullptr;  // the console's screen, for redraws in a tune's wait
+  std::uint64_t drawn_generation_ = 0;
+  bool drawn_once_ = false;
+  bool drawn_cursor_lit_ = false;
+  bool window_dirty_ = true;  // exposed, resized or reset: render again from the frame
+  Uint64 last_present_ms_ = 0;
+
+  int cursor_row_ = 1;
+  int cursor_col_ = 1;
+  bool cursor_shown_ = false;
+  Uint64 cursor_since_ms_ = 0;
+
+  std::deque<std::string> keys_;
+  bool swallow_text_ = false;  // the text a window key may bring after its key press
+  bool quitting_ = false;
+
+  AudioOutput audio_;
+  bool sound_on_ = false;
+  bool audio_failed_ = false;
+};
+
+SdlBackend::~SdlBackend() {
+  if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+bool SdlBackend::open(std::string& error) {
+  // Keep the desktop's compositor on for a windowed drill.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Only drivers that show the window to someone: SDL's invisible fallbacks would leave
+  // the drill running where nobody sees it. SDL_VIDEODRIVER, when set, still decides.
+  std::string drivers;
+  if (std::getenv("DISPLAY") != nullptr) drivers += "x11,";
+  if (std::getenv("WAYLAND_DISPLAY") != nullptr) drivers += "wayland,";
+  if (drivers.empty() && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
+  if (!drivers.empty()) drivers.pop_back();  // the last comma
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  // On X11 the window's own shared-memory image takes small updates cheaply; drawing it
+  // through a GPU texture would redraw the whole window for each blink of the cursor.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "x11") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  SDL_Rect usable{0, 0, 1024, 768};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  const Size size = initial_window_size({usable.w, usable.h}, options_.square_pixels);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             size.w, size.h, flags);
+  if (window_ == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  const Size smallest = shown_screen_size(options_.square_pixels);
+  SDL_SetWindowMinimumSize(window_, smallest.w, smallest.h);
+
+  if (SDL_GetWindowSurface(window_) == nullptr) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_StartTextInput();
+
+  if (!options_.mute) toggle_sound();
+  render();
+  return true;
+}
+
+// --- events and keys ---
+
+void SdlBackend::pump_events() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quitting_ = true;
+        break;
+      case SDL_KEYDOWN:
+        on_key_down(event.key);
+        break;
+      case SDL_TEXTINPUT:
+        on_text(event.text.text);
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED) {
+          window_dirty_ = true;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void SdlBackend::on_key_down(const SDL_KeyboardEvent& key) {
+  swallow_text_ = false;
+  const WindowHotkey hotkey = window_hotkey(key.keysym.sym, key.keysym.mod);
+  if (hotkey != WindowHotkey::None) {
+    if (key.repeat == 0) {
+      if (hotkey == WindowHotkey::ToggleFullscreen) toggle_fullscreen();
+      if (hotkey == WindowHotkey::ToggleSound) toggle_sound();
+    }
+    swallow_text_ = true;
+    return;
+  }
+  if (auto text = key_text_for_press(key.keysym.sym, key.keysym.mod)) queue_key(std::move(*text));
+}
+
+void SdlBackend::on_text(const char* utf8) {
+  if (swallow_text_) {
+    swallow_text_ = false;
+    return;
+  }
+  for (char byte : bytes_from_typed_text(utf8)) queue_key(std::string(1, byte));
+}
+
+void SdlBackend::queue_key(std::string key) {
+  if (keys_.size() < kTypeAheadKeys) keys_.push_back(std::move(key));
+}
+
+void SdlBackend::stop_if_quitting() const {
+  if (quitting_) throw ProgramExit{ProgramExit::Kind::Quit, {}};
+}
+
+// --- the console's calls ---
+
+std::string SdlBackend::next_key(const Screen& screen) {
+  last_screen_ = &screen;
+  pump_events();
+  stop_if_quitting();
+  // A loop that only polls still sees its screen, at most once a frame.
+  if (needs_drawing(screen) && SDL_GetTicks64() - last_present_ms_ >= kFrameMs) draw(screen);
+  if (keys_.empty()) return "";
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void SdlBackend::idle(const Screen& screen) {
+  last_screen_ = &screen;
+  pump_events();
+  stop_if_quitting();
+  if (needs_drawing(screen)) draw(screen);
+  SDL_Delay(kIdleRestMs);
+}
+
+void SdlBackend::present(const Screen& screen) {
+  last_screen_ = &screen;
+  pump_events();
+  // An animation made of frames must not hold up a close until it ends.
+  stop_if_quitting();
+  const Uint64 previous = last_present_ms_;
+  draw(screen);
+  // One display frame per call, even where presenting does not wait for the display.
+  const Uint64 elapsed = SDL_GetTicks64() - previous;
+  if (elapsed < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - elapsed));
+}
+
+void SdlBackend::play_notes(const std::vector<Note>& notes, bool background) {
+  stop_if_quitting();
+  const TuneEnd end = audio_.append(notes);
+  if (background) return;
+  // Wait for the samples to play, staying responsive: keys queue up, the window redraws
+  // and closing it still ends the program at once.
+  while (!audio_.has_played(end)) {
+    pump_events();
+    stop_if_quitting();
+    if (last_screen_ != nullptr && needs_drawing(*last_screen_)) draw(*last_screen_);
+    SDL_Delay(kWaitStepMs);
+  }
+}
+
+void SdlBackend::cursor_moved(int row, int col, bool shown) {
+  cursor_row_ = row;
+  cursor_col_ = col;
+  cursor_shown_ = shown;
+  cursor_since_ms_ = SDL_GetTicks64();  // a moved cursor shows at once, then blinks
+}
+
+void SdlBackend::picture_loaded(std::string_view name, PictureEvent event) {
+  if (event == PictureEvent::Loaded) return;
+  std::cerr << options_.title << ": the picture " << name << ' ' << picture_problem(event) << '\n';
+}
+
+// --- drawing ---
+
+bool SdlBackend::cursor_lit() const {
+  return cursor_shown_ && ((SDL_GetTicks64() - cursor_since_ms_) / kCursorBlinkMs) % 2 == 0;
+}
+
+bool SdlBackend::needs_drawing(const Screen& screen) const {
+  return !drawn_once_ || window_dirty_ || screen.generation() != drawn_generation_ ||
+         cursor_lit() != drawn_cursor_lit_;
+}
+
+void SdlBackend::draw(const Screen& screen) {
+  const bool lit = cursor_lit();
+  paint_frame(screen, {cursor_row_, cursor_col_, lit}, FramePixels(frame_.data(), kFramePixels));
+  drawn_generation_ = screen.generation();
+  drawn_cursor_lit_ = lit;
+  drawn_once_ = true;
+  render();
+}
+
+// Brings the window up to date with frame_: all of it after a resize or an expose,
+// otherwise only what changed since the last time.
+void SdlBackend::render() {
+  SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
+  if (window_surface == nullptr) return;
+  const Size size{window_surface->w, window_surface->h};
+  const bool whole =
+      window_dirty_ || canvas_ == nullptr || canvas_->w != size.w || canvas_->h != size.h;
+  if (whole) {
+    if (canvas_ == nullptr || canvas_->w != size.w || canvas_->h != size.h) {
+      if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
+      canvas_ = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (canvas_ == nullptr) return;
+      SDL_SetSurfaceBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    }
+    SDL_FillRect(canvas_, nullptr, 0xFF000000u);  // the letterbox bars
+    scaler_.configure(letterbox(size, options_.square_pixels, options_.integer_scale),
+                      options_.sharp_filter);
+  }
+  const SourceArea area = whole ? kWholeScreen : changed_area(shown_frame_, frame_);
+  shown_frame_ = frame_;
+  window_dirty_ = false;
+  last_present_ms_ = SDL_GetTicks64();
+  if (!whole && area.empty()) return;
+
+  if (SDL_MUSTLOCK(canvas_)) SDL_LockSurface(canvas_);
+  const Rect drawn = scaler_.draw(frame_, area, static_cast<std::uint32_t*>(canvas_->pixels),
+                                  canvas_->pitch / static_cast<int>(sizeof(std::uint32_t)));
+  if (SDL_MUSTLOCK(canvas_)) SDL_UnlockSurface(canvas_);
+  SDL_Rect rect =
+      whole ? SDL_Rect{0, 0, size.w, size.h} : SDL_Rect{drawn.x, drawn.y, drawn.w, drawn.h};
+  if (rect.w <= 0 || rect.h <= 0) return;
+  SDL_Rect copy = rect;  // a blit may clip the rectangle it is given
+  SDL_BlitSurface(canvas_, &copy, window_surface, &copy);
+  SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
+
+void SdlBackend::toggle_fullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  window_dirty_ = true;
+}
+
+void SdlBackend::toggle_sound() {
+  sound_on_ = !sound_on_;
+  if (sound_on_ && !audio_.is_open() && !audio_failed_) {
+    std::string reason;
+    if (!audio_.open(reason)) {
+      audio_failed_ = true;
+      std::cerr << options_.title << ": no sound (" << reason << ")\n";
+    }
+  }
+  audio_.set_muted(!sound_on_);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_sdl_backend(const WindowOptions& options, std::string& error) {
+  auto backend = std::make_unique<SdlBackend>(options);
+  if (!backend->open(error)) return nullptr;
+  return backend;
+}
+
+}  // namespace rt
+
+// SDL leaves the session bus connection of libdbus open at exit, by design; the leak
+// checker of sanitizer builds is told so, and still reports everything else.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }

@@ -4,7 +4,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$here/build/bin}
-lessons=$here/tests/bad_inputs/lessons
+lessons=$here/tests/lessons
 runs=${RUNS:-20}
 quit_script=$(mktemp)
 trap 'rm -f "$quit_script"' EXIT

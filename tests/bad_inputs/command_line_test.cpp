@@ -57,7 +57,7 @@ Ran run(const std::string& command, const std::string& input, const TempFolder& 
 fs::path program(const char* name) { return fs::path(TEST_BIN_DIR) / name; }
 
 fs::path lesson_script(const char* drill) {
-  return fs::path(TEST_SOURCE_DIR) / "tests" / "bad_inputs" / "lessons" /
+  return fs::path(TEST_SOURCE_DIR) / "tests" / "lessons" /
          (std::string(drill) + ".script");
 }
 

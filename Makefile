@@ -2,14 +2,14 @@
 # build needs from Debian's packages when it is missing, then configure and build.
 BUILD       ?= build
 ASAN_BUILD  ?= build-asan
-DRILL       ?= tense
+DRILL       ?= menu
 JOBS        ?= $(shell nproc)
 RUN_PACKAGES  = build-essential cmake pkg-config libsdl2-dev libpng-dev
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev clang libclang-rt-14-dev \
                 xvfb xauth xdotool valgrind
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test build deps test-deps fuzz fuzz-long bench clean
+.PHONY: run test test-config build deps test-deps fuzz fuzz-long bench clean
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -25,11 +25,14 @@ deps:
 test-deps:
 	$(call install_missing,$(TEST_PACKAGES))
 
+# `make run` builds only the programs (tests off, no GoogleTest needed) unless the build
+# folder was already set up for the tests; `make test` turns them on.
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-$(ASAN_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRILLS_SANITIZE=ON
+test-config: test-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRILLS_TESTS=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRILLS_SANITIZE=ON -DDRILLS_TESTS=ON
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -37,7 +40,7 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/bin/$(DRILL)
 
-test: test-deps $(BUILD)/CMakeCache.txt $(ASAN_BUILD)/CMakeCache.txt
+test: test-config
 	cmake --build $(BUILD) -j $(JOBS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

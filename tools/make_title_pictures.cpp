@@ -1,6 +1,7 @@
-// Draws the two title pictures from code and writes them as picture files:
+// Draws the title pictures of the drills and the menu from code and writes them as
+// picture files:
 //   make_title_pictures [OUTPUT_DIR] [--png PREVIEW_DIR]
-// OUTPUT_DIR (default "data") gets tense.pic and joiner.pic; PREVIEW_DIR, when given,
+// OUTPUT_DIR (default "data") gets tense.pic, joiner.pic and menu.pic; PREVIEW_DIR, when given,
 // gets a PNG of each for looking at. Each picture's top 40 pixel rows are a header band
 // that the drills keep on the screen for the whole run, so the title lives there.
 #include <array>
@@ -257,6 +258,20 @@ void draw_joiner_picture(rt::Screen& screen) {
   paint.centred_text(256, kBaseY + 12, "COMPLEMENT", 1, rt::kCyan);
 }
 
+// The menu's picture is its header band only: the suite's name in large lettering over
+// the rule; the menu draws its lessons on the black below.
+void draw_menu_picture(rt::Screen& screen) {
+  Painter paint(screen);
+  screen.clear();
+
+  paint.title(160, 6, "GRAMMAR DRILLS", 3);
+  paint.box(20, 13, 27, 14, rt::kMagenta);
+  paint.box(292, 13, 299, 14, rt::kMagenta);
+  paint.box(16, 17, 27, 18, rt::kCyan);
+  paint.box(292, 17, 303, 18, rt::kCyan);
+  band_rule(paint);
+}
+
 bool write_picture(void (*draw)(rt::Screen&), const std::filesystem::path& pic,
                    const std::filesystem::path& png) {
   rt::Screen screen;
@@ -293,6 +308,7 @@ int main(int argc, char** argv) {
   };
   const bool ok =
       write_picture(draw_tense_picture, output_dir / "tense.pic", preview("tense.png")) &&
-      write_picture(draw_joiner_picture, output_dir / "joiner.pic", preview("joiner.png"));
+      write_picture(draw_joiner_picture, output_dir / "joiner.pic", preview("joiner.png")) &&
+      write_picture(draw_menu_picture, output_dir / "menu.pic", preview("menu.png"));
   return ok ? 0 : 1;
 }

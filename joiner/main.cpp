@@ -1,3 +1,0 @@
-#include "joiner/drill_program.h"
-
-int main(int argc, char** argv) { return rt::drill_main(argc, argv, joiner::drill_program()); }

@@ -16,6 +16,22 @@ std::uint8_t red(std::uint32_t rgb) { return static_cast<std::uint8_t>(rgb >> 16
 std::uint8_t green(std::uint32_t rgb) { return static_cast<std::uint8_t>(rgb >> 8); }
 std::uint8_t blue(std::uint32_t rgb) { return static_cast<std::uint8_t>(rgb); }
 
+// A screen row's 80 bytes to 320 palette indices, and back.
+void unpack_row(RowBytes row, std::uint8_t* indices) {
+  for (const std::uint8_t byte : row) {
+    for (int shift = 6; shift >= 0; shift -= 2) {
+      *indices++ = static_cast<std::uint8_t>((byte >> shift) & 3);
+    }
+  }
+}
+
+void pack_row(const std::uint8_t* indices, std::uint8_t* row) {
+  for (int i = 0; i < kBytesPerRow; ++i, indices += kPixelsPerByte) {
+    row[i] =
+        static_cast<std::uint8_t>(indices[0] << 6 | indices[1] << 4 | indices[2] << 2 | indices[3]);
+  }
+}
+
 }  // namespace
 
 bool write_png(const Screen& screen, const std::filesystem::path& file) {
@@ -32,10 +48,7 @@ bool write_png(const Screen& screen, const std::filesystem::path& file) {
     colormap.insert(colormap.end(), {red(rgb), green(rgb), blue(rgb)});
   std::vector<std::uint8_t> indices(static_cast<std::size_t>(kScreenWidth * kScreenHeight));
   for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      indices[static_cast<std::size_t>(y * kScreenWidth + x)] =
-          static_cast<std::uint8_t>(screen.pixel(x, y));
-    }
+    unpack_row(screen.row(y), indices.data() + y * kScreenWidth);
   }
   const int ok = png_image_write_to_file(&image, file.c_str(), 0, indices.data(), kScreenWidth,
                                          colormap.data());
@@ -59,7 +72,7 @@ bool read_png(const std::filesystem::path& file, Screen& screen) {
     return false;
   }
   // Decode fully before touching the screen, so a bad file leaves it as it was.
-  std::vector<int> colours(static_cast<std::size_t>(kScreenWidth * kScreenHeight));
+  std::vector<std::uint8_t> colours(static_cast<std::size_t>(kScreenWidth * kScreenHeight));
   for (std::size_t i = 0; i < colours.size(); ++i) {
     const std::uint32_t value =
         (std::uint32_t{rgb[3 * i]} << 16) | (std::uint32_t{rgb[3 * i + 1]} << 8) | rgb[3 * i + 2];
@@ -68,13 +81,13 @@ bool read_png(const std::filesystem::path& file, Screen& screen) {
       if (kPaletteRgb[c] == value) colour = static_cast<int>(c);
     }
     if (colour < 0) return false;
-    colours[i] = colour;
+    colours[i] = static_cast<std::uint8_t>(colour);
   }
+  // Only the rows: the unused bytes after each half of the memory stay as they were.
   for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      screen.set_pixel(x, y, colours[static_cast<std::size_t>(y * kScreenWidth + x)]);
-    }
+    pack_row(colours.data() + y * kScreenWidth, screen.bytes().data() + row_offset(y));
   }
+  screen.touch();
   return true;
 }
 

@@ -1,17 +1,46 @@
 #include "runtime/core/screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace rt {
 namespace {
 
+constexpr int kCellCols = kScreenWidth / kCellSize;
+constexpr int kCellRows = kScreenHeight / kCellSize;
+
 bool on_screen(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
+
+// A byte of four pixels all in one colour: 0x00, 0x55, 0xAA or 0xFF.
+std::uint8_t solid_byte(int colour) {
+  return static_cast<std::uint8_t>((static_cast<unsigned>(colour) & 3u) * 0x55u);
+}
+
+// The bits of the pixels from x to the end of its byte, and from the start of its byte to x.
+std::uint8_t mask_from(int x) { return static_cast<std::uint8_t>(0xFFu >> (2 * (x & 3))); }
+std::uint8_t mask_to(int x) { return static_cast<std::uint8_t>(0xFFu << (6 - 2 * (x & 3))); }
+
+void blend(std::uint8_t& cell, std::uint8_t mask, std::uint8_t bits) {
+  cell = static_cast<std::uint8_t>((cell & ~mask) | (bits & mask));
+}
+
+// Eight one-bit pixels spread to eight two-bit pixels of value 1, the left four in the
+// high byte: multiplied by a colour, they become that colour's pixels.
+constexpr std::array<std::uint16_t, 256> kSpreadBits = [] {
+  std::array<std::uint16_t, 256> table{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    unsigned spread = 0;
+    for (unsigned i = 0; i < 8; ++i) spread |= ((bits >> i) & 1u) << (2 * i);
+    table[bits] = static_cast<std::uint16_t>(spread);
+  }
+  return table;
+}();
 
 }  // namespace
 
-int pixel_offset(int x, int y) {
-  return (y & 1) * kOddRowsOffset + (y >> 1) * kBytesPerRow + x / 4;
-}
+int row_offset(int y) { return (y & 1) * kOddRowsOffset + (y >> 1) * kBytesPerRow; }
+
+int pixel_offset(int x, int y) { return row_offset(y) + x / kPixelsPerByte; }
 
 int pixel_shift(int x) { return 6 - 2 * (x & 3); }
 
@@ -24,13 +53,23 @@ void Screen::clear() {
   touch();
 }
 
+void Screen::write_pixel(int x, int y, int colour) {
+  const int shift = pixel_shift(x);
+  blend(memory_[static_cast<std::size_t>(pixel_offset(x, y))],
+        static_cast<std::uint8_t>(3u << shift),
+        static_cast<std::uint8_t>((static_cast<unsigned>(colour) & 3u) << shift));
+}
+
 void Screen::set_pixel(int x, int y, int colour) {
   if (!on_screen(x, y)) return;
-  const int shift = pixel_shift(x);
-  std::uint8_t& cell = memory_[static_cast<std::size_t>(pixel_offset(x, y))];
-  const auto mask = static_cast<std::uint8_t>(3u << shift);
-  const auto bits = static_cast<std::uint8_t>((static_cast<unsigned>(colour) & 3u) << shift);
-  cell = static_cast<std::uint8_t>((cell & ~mask) | bits);
+  write_pixel(x, y, colour);
+  touch();
+}
+
+void Screen::set_pixels(std::span<const Point> points, int colour) {
+  for (const Point& point : points) {
+    if (on_screen(point.x, point.y)) write_pixel(point.x, point.y, colour);
+  }
   touch();
 }
 
@@ -40,12 +79,38 @@ int Screen::pixel(int x, int y) const {
 }
 
 void Screen::fill_rect(int x1, int y1, int x2, int y2, int colour) {
+  touch();
   const int left = std::max(std::min(x1, x2), 0);
   const int right = std::min(std::max(x1, x2), kScreenWidth - 1);
   const int top = std::max(std::min(y1, y2), 0);
   const int bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
+  if (left > right || top > bottom) return;
+  const std::uint8_t solid = solid_byte(colour);
+  const int first = left / kPixelsPerByte;
+  const int last = right / kPixelsPerByte;
+  // Whole bytes between the edge bytes; the edge bytes keep their pixels outside the box.
+  const std::uint8_t first_mask =
+      first == last ? static_cast<std::uint8_t>(mask_from(left) & mask_to(right)) : mask_from(left);
+  const std::uint8_t last_mask = mask_to(right);
   for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) set_pixel(x, y, colour);
+    std::uint8_t* row = memory_.data() + row_offset(y);
+    blend(row[first], first_mask, solid);
+    if (last > first) {
+      std::memset(row + first + 1, solid, static_cast<std::size_t>(last - first - 1));
+      blend(row[last], last_mask, solid);
+    }
+  }
+}
+
+void Screen::put_cell(int col, int row, const CellBits& bits, int colour) {
+  if (col < 0 || col >= kCellCols || row < 0 || row >= kCellRows) return;
+  const auto paint = static_cast<unsigned>(colour) & 3u;
+  const int first_byte = col * kCellSize / kPixelsPerByte;
+  for (int dy = 0; dy < kCellSize; ++dy) {
+    const unsigned pixels = kSpreadBits[bits[static_cast<std::size_t>(dy)]] * paint;
+    std::uint8_t* cell = memory_.data() + row_offset(row * kCellSize + dy) + first_byte;
+    cell[0] = static_cast<std::uint8_t>(pixels >> 8);
+    cell[1] = static_cast<std::uint8_t>(pixels);
   }
   touch();
 }
@@ -54,6 +119,10 @@ void Screen::copy_from(std::span<const std::uint8_t> bytes) {
   const std::size_t count = std::min(bytes.size(), memory_.size());
   std::copy_n(bytes.begin(), count, memory_.begin());
   touch();
+}
+
+RowBytes Screen::row(int y) const {
+  return RowBytes(memory_.data() + row_offset(std::clamp(y, 0, kScreenHeight - 1)), kBytesPerRow);
 }
 
 }  // namespace rt

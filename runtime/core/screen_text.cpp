@@ -2,6 +2,7 @@
 // would see without knowing how it was drawn.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "runtime/core/dump.h"
@@ -10,18 +11,27 @@
 namespace rt {
 namespace {
 
-constexpr int kCellSize = 8;
-constexpr int kTextColour = 3;
+// Four two-bit pixels of a byte to four one-bit pixels: set where the pixel is colour 3.
+constexpr std::array<std::uint8_t, 256> kTextColourBits = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    unsigned bits = 0;
+    for (unsigned i = 0; i < 4; ++i) {
+      if (((byte >> (2 * i)) & 3u) == static_cast<unsigned>(kTextColour)) bits |= 1u << i;
+    }
+    table[byte] = static_cast<std::uint8_t>(bits);
+  }
+  return table;
+}();
 
-// The colour-3 pixels of one cell, in the font's layout.
+// The colour-3 pixels of one cell, in the font's layout: two bytes of each row.
 Glyph cell_pattern(const Screen& screen, int row, int col) {
   Glyph pattern{};
+  const auto first_byte = static_cast<std::size_t>(col * kCellSize / kPixelsPerByte);
   for (int y = 0; y < kCellSize; ++y) {
-    for (int x = 0; x < kCellSize; ++x) {
-      if (screen.pixel(col * kCellSize + x, row * kCellSize + y) == kTextColour) {
-        pattern[y] |= static_cast<std::uint8_t>(0x80u >> x);
-      }
-    }
+    const RowBytes bytes = screen.row(row * kCellSize + y);
+    pattern[static_cast<std::size_t>(y)] = static_cast<std::uint8_t>(
+        (kTextColourBits[bytes[first_byte]] << 4) | kTextColourBits[bytes[first_byte + 1]]);
   }
   return pattern;
 }

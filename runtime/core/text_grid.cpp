@@ -5,12 +5,6 @@
 #include "runtime/core/font.h"
 
 namespace rt {
-namespace {
-
-constexpr int kCellSize = 8;
-constexpr int kTextColour = 3;
-
-}  // namespace
 
 void TextGrid::locate(int row, int col) {
   row_ = std::clamp(row, 1, kTextRows);
@@ -20,15 +14,7 @@ void TextGrid::locate(int row, int col) {
 
 void TextGrid::put_char(unsigned char code) {
   if (wrap_pending_) line_end();
-  const Glyph& glyph = glyph_for(code);
-  const int left = (col_ - 1) * kCellSize;
-  const int top = (row_ - 1) * kCellSize;
-  for (int dy = 0; dy < kCellSize; ++dy) {
-    for (int dx = 0; dx < kCellSize; ++dx) {
-      const bool lit = (glyph[static_cast<std::size_t>(dy)] >> (7 - dx)) & 1;
-      screen_.set_pixel(left + dx, top + dy, lit ? kTextColour : 0);
-    }
-  }
+  screen_.put_cell(col_ - 1, row_ - 1, glyph_for(code), kTextColour);
   if (col_ == kTextCols) {
     wrap_pending_ = true;
   } else {
@@ -60,10 +46,10 @@ void TextGrid::line_end() {
 void TextGrid::scroll_up() {
   auto bytes = screen_.bytes();
   for (int y = 0; y < kScreenHeight; ++y) {
-    auto target = bytes.subspan(static_cast<std::size_t>(pixel_offset(0, y)), kBytesPerRow);
+    auto target = bytes.subspan(static_cast<std::size_t>(row_offset(y)), kBytesPerRow);
     if (y + kCellSize < kScreenHeight) {
       auto source =
-          bytes.subspan(static_cast<std::size_t>(pixel_offset(0, y + kCellSize)), kBytesPerRow);
+          bytes.subspan(static_cast<std::size_t>(row_offset(y + kCellSize)), kBytesPerRow);
       std::copy(source.begin(), source.end(), target.begin());
     } else {
       std::fill(target.begin(), target.end(), std::uint8_t{0});

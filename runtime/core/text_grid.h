@@ -10,7 +10,8 @@ namespace rt {
 
 constexpr int kTextRows = 25;
 constexpr int kTextCols = 40;
-constexpr char kStepLeft = 29;  // cursor one column left, nothing drawn
+constexpr int kTextColour = kWhite;  // characters in colour 3 on colour 0
+constexpr char kStepLeft = 29;       // cursor one column left, nothing drawn
 constexpr char kBell = 7;
 
 class TextGrid {

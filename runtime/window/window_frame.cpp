@@ -7,9 +7,6 @@
 namespace rt {
 namespace {
 
-constexpr int kCellSize = 8;
-constexpr int kPixelsPerByte = 4;
-
 std::uint32_t argb_of(int colour) {
   return kOpaque | kPaletteRgb[static_cast<std::size_t>(colour)];
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/suite_icon.h"
 #include "runtime/window/scaling.h"
 #include "runtime/window/sdl_audio.h"
 #include "runtime/window/sdl_keys.h"
@@ -26,6 +27,7 @@ constexpr Uint64 kFrameMs = 16;              // one display frame at 60 Hz
 constexpr Uint64 kCursorBlinkMs = 266;       // each half of the cursor's blink
 constexpr double kBeepHz = 800;
 constexpr double kBeepSeconds = 0.25;
+constexpr int kWindowIconPx = 32;  // the desktop's 32-pixel icon, drawn for that size
 
 double seconds_since_midnight() {
   using std::chrono::system_clock;
@@ -71,6 +73,7 @@ class SdlBackend final : public Backend {
   void render();
   void toggle_fullscreen();
   void toggle_sound();
+  void set_window_icon();
 
   // Declared first, so SDL shuts down after every member below has let go of it.
   struct SdlSession {
@@ -147,6 +150,7 @@ bool SdlBackend::open(std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  set_window_icon();
   const Size smallest = shown_screen_size(options_.square_pixels);
   SDL_SetWindowMinimumSize(window_, smallest.w, smallest.h);
 
@@ -334,6 +338,18 @@ void SdlBackend::render() {
   SDL_Rect copy = rect;  // a blit may clip the rectangle it is given
   SDL_BlitSurface(canvas_, &copy, window_surface, &copy);
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
+
+void SdlBackend::set_window_icon() {
+  const auto icon = suite_icon(kWindowIconPx);
+  if (!icon) return;
+  std::vector<std::uint32_t> pixels = icon->argb;  // SDL reads from a writable buffer
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), icon->size_px, icon->size_px, 32,
+      icon->size_px * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return;  // a window without its icon still works
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
 }
 
 void SdlBackend::toggle_fullscreen() {

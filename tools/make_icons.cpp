@@ -1,0 +1,78 @@
+// Writes the suite's icon as PNG files of the desktop's icon theme:
+//   make_icons OUTPUT_DIR
+// gives OUTPUT_DIR/SIZExSIZE/apps/grammar-drills.png for each size of the theme.
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/core/suite_icon.h"
+
+namespace {
+
+constexpr const char* kIconName = "grammar-drills.png";
+
+// libpng reports failures by longjmp: nothing here may need a destructor after setjmp.
+bool write_rows(png_structp png, png_infop info, std::FILE* file, const rt::IconImage& icon,
+                std::vector<png_byte>& row) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  png_init_io(png, file);
+  const auto size = static_cast<png_uint_32>(icon.size_px);
+  png_set_IHDR(png, info, size, size, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < icon.size_px; ++y) {
+    for (int x = 0; x < icon.size_px; ++x) {
+      const std::uint32_t argb = icon.argb[static_cast<std::size_t>(y * icon.size_px + x)];
+      png_byte* out = &row[static_cast<std::size_t>(x) * 4];
+      out[0] = static_cast<png_byte>(argb >> 16);
+      out[1] = static_cast<png_byte>(argb >> 8);
+      out[2] = static_cast<png_byte>(argb);
+      out[3] = static_cast<png_byte>(argb >> 24);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  return true;
+}
+
+// An RGBA PNG, written whole or not at all (through a temporary file beside it).
+bool write_icon_png(const rt::IconImage& icon, const std::filesystem::path& path) {
+  const std::filesystem::path partial = path.string() + ".partial";
+  std::FILE* file = std::fopen(partial.c_str(), "wb");
+  if (file == nullptr) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  std::vector<png_byte> row(static_cast<std::size_t>(icon.size_px) * 4);
+  bool written = info != nullptr && write_rows(png, info, file, icon, row);
+  png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
+  written = std::fclose(file) == 0 && written;
+  std::error_code error;
+  if (written) std::filesystem::rename(partial, path, error);
+  if (!written || error) std::filesystem::remove(partial, error);
+  return written && !error;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_icons OUTPUT_DIR\n");
+    return 2;
+  }
+  const std::filesystem::path output_dir = argv[1];
+  for (const int size : rt::kIconSizesPx) {
+    const auto icon = rt::suite_icon(size);
+    const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    const std::filesystem::path dir = output_dir / folder / "apps";
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (!icon || error || !write_icon_png(*icon, dir / kIconName)) {
+      std::fprintf(stderr, "make_icons: cannot write %s\n", (dir / kIconName).c_str());
+      return 1;
+    }
+  }
+  return 0;
+}

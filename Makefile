@@ -2,14 +2,17 @@
 # build needs from Debian's packages when it is missing, then configure and build.
 BUILD       ?= build
 ASAN_BUILD  ?= build-asan
+PACKAGE_BUILD ?= build-package
 DRILL       ?= menu
 JOBS        ?= $(shell nproc)
 RUN_PACKAGES  = build-essential cmake pkg-config libsdl2-dev libpng-dev
-TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev clang libclang-rt-14-dev \
-                xvfb xauth xdotool valgrind
+PACKAGE_PACKAGES = $(RUN_PACKAGES) file
+TEST_PACKAGES = $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev clang libclang-rt-14-dev \
+                xvfb xauth xdotool valgrind openbox \
+                desktop-file-utils appstream lintian man-db
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test test-config build deps test-deps fuzz fuzz-long bench clean
+.PHONY: run test test-config build deps test-deps package fuzz fuzz-long bench clean
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -46,13 +49,21 @@ test: test-config
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The Debian package: programs only, installed under /usr, in $(PACKAGE_BUILD)/.
+package:
+	$(call install_missing,$(PACKAGE_PACKAGES))
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DDRILLS_TESTS=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
 bench: test-deps build
 	$(call install_missing,time)
 	bench/headless_lesson.sh $(BUILD)/bin
 	@if [ -x bench/window_cpu.sh ]; then bench/window_cpu.sh $(BUILD)/bin; fi
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) build-fuzz
 
 # ---------------------------------------------------------------------------------------
 # Fuzzing: libFuzzer with clang, AddressSanitizer and UndefinedBehaviorSanitizer, in its

@@ -4,6 +4,9 @@
 
 #include "runtime/core/picture.h"
 
+#ifndef DRILLS_DATA_FROM_PROGRAMS
+#define DRILLS_DATA_FROM_PROGRAMS "../../share/grammar-drills"
+#endif
 #ifndef DRILLS_DATA_INSTALL_DIR
 #define DRILLS_DATA_INSTALL_DIR "/usr/local/share/grammar-drills"
 #endif
@@ -24,6 +27,7 @@ std::vector<std::filesystem::path> data_folder_candidates(
     candidates.push_back(*executable_folder);
     candidates.push_back(
         (*executable_folder / ".." / "share" / "grammar-drills").lexically_normal());
+    candidates.push_back((*executable_folder / DRILLS_DATA_FROM_PROGRAMS).lexically_normal());
   }
   candidates.emplace_back(DRILLS_DATA_INSTALL_DIR);
   return candidates;

@@ -12,7 +12,8 @@ namespace rt {
 std::optional<std::filesystem::path> own_executable_folder();
 
 // The folders tried when no --data is given, in order: beside the program,
-// ../share/grammar-drills from it, the folder compiled in at install.
+// ../share/grammar-drills from it, the installed pictures as seen from the installed
+// program (an install moved as a whole), the folder compiled in at install.
 std::vector<std::filesystem::path> data_folder_candidates(
     const std::optional<std::filesystem::path>& executable_folder);
 

@@ -34,9 +34,13 @@ TEST(DataFolder, FirstFolderThatHoldsThePictureElseFirstThatExists) {
 
 TEST(DataFolder, CandidatesInOrder) {
   const auto candidates = rt::data_folder_candidates(std::filesystem::path("/opt/drills/bin"));
-  ASSERT_EQ(candidates.size(), 3u);
+  ASSERT_EQ(candidates.size(), 4u);
   EXPECT_EQ(candidates[0], "/opt/drills/bin");
   EXPECT_EQ(candidates[1], "/opt/drills/share/grammar-drills");
+  // From the private folder of the install layout, libexec/grammar-drills.
+  EXPECT_EQ(
+      rt::data_folder_candidates(std::filesystem::path("/opt/drills/libexec/grammar-drills"))[2],
+      "/opt/drills/share/grammar-drills");
   EXPECT_EQ(rt::data_folder_candidates(std::nullopt).size(), 1u);
 }
 

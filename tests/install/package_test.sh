@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Builds the Debian package from this build's install rules, has lintian check it, unpacks
+# it into a scratch root with `dpkg -x`, and runs the installed programs headless from
+# there: the menu hands over to each drill, each drill back to the menu, and leaving the
+# menu ends with status 0. Skipped (77) when cpack's Debian tools are missing.
+#   package_test.sh BUILD_DIR
+set -u
+build=${1:?usage: package_test.sh BUILD_DIR}
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+echo "--- the package"
+if ! (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1); then
+  cat "$work/cpack.log"
+  echo "FAIL: cpack could not build the package"
+  exit 1
+fi
+deb=$(find "$work/package" -maxdepth 1 -name 'grammar-drills_*.deb' | head -n1)
+[ -n "$deb" ] || { echo "FAIL: no grammar-drills_*.deb made"; exit 1; }
+echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
+for library in libsdl2 libpng; do
+  dpkg-deb -f "$deb" Depends | grep -q "$library" || fail "the package does not depend on $library"
+done
+
+echo "--- lintian"
+if ! lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1; then
+  fail "lintian reports errors"
+fi
+grep -v 'running with root privileges' "$work/lintian.log"
+
+echo "--- unpacked into a scratch root"
+root=$work/root
+dpkg -x "$deb" "$root"
+private=$root/usr/libexec/grammar-drills
+[ -L "$root/usr/bin/grammar-drills" ] || fail "usr/bin/grammar-drills is not a link"
+[ "$(readlink -f "$root/usr/bin/grammar-drills")" = "$private/grammar-drills" ] ||
+  fail "usr/bin/grammar-drills does not lead to the private folder"
+for program in menu tense joiner; do
+  [ "$(readlink -f "$private/$program")" = "$private/grammar-drills" ] ||
+    fail "$program is not a link to grammar-drills in the private folder"
+done
+for file in usr/share/grammar-drills/menu.pic usr/share/grammar-drills/tense.pic \
+  usr/share/grammar-drills/joiner.pic usr/share/doc/grammar-drills/README.md \
+  usr/share/doc/grammar-drills/LICENSE usr/share/doc/grammar-drills/copyright \
+  usr/share/man/man6/grammar-drills.6.gz usr/share/icons/hicolor/16x16/apps/grammar-drills.png \
+  usr/share/icons/hicolor/32x32/apps/grammar-drills.png \
+  usr/share/applications/org.grammardrills.GrammarDrills.desktop \
+  usr/share/metainfo/org.grammardrills.GrammarDrills.metainfo.xml; do
+  [ -s "$root/$file" ] || fail "the package has no $file"
+done
+
+# run PROGRAM KEY...: the program headless with the keys as its script; sets events, status.
+run() {
+  local program=$1
+  shift
+  printf 'key %s\n' "$@" >"$work/script"
+  events=$("$program" --headless --script "$work/script" --clock 36000 2>"$work/stderr")
+  status=$?
+  if [ -s "$work/stderr" ]; then
+    fail "$(basename "$program") $*: wrote to stderr: $(head -n3 "$work/stderr")"
+  fi
+}
+# expect WHAT LAST_EVENT PICTURE: the run ended well, with that last event, its picture found.
+expect() {
+  [ "$status" -eq 0 ] || fail "$1: status $status"
+  [ "$(printf '%s\n' "$events" | tail -n1)" = "$2" ] ||
+    fail "$1: ended with '$(printf '%s\n' "$events" | tail -n1)', expected '$2'"
+  printf '%s\n' "$events" | grep -qx "picture $3 loaded" || fail "$1: $3 was not found"
+}
+
+echo "--- menu to each drill and back"
+run "$root/usr/bin/grammar-drills" down enter
+expect "grammar-drills, down and Enter" "run joiner" menu.pic
+run "$private/menu" enter
+expect "menu, Enter" "run tense" menu.pic
+run "$private/tense" esc
+expect "tense, Escape" "run menu" tense.pic
+run "$private/joiner" esc
+expect "joiner, Escape" "run menu" joiner.PIC
+run "$private/menu" esc
+[ "$status" -eq 0 ] || fail "menu, Escape: status $status"
+printf '%s\n' "$events" | grep -q '^run ' && fail "menu, Escape: started a program"
+run "$root/usr/bin/grammar-drills" up enter  # the line to leave
+[ "$status" -eq 0 ] || fail "menu, the line to leave: status $status"
+
+echo "--- a drill chosen by the first argument"
+printf 'key esc\n' >"$work/script"
+events=$("$root/usr/bin/grammar-drills" tense --headless --script "$work/script" --clock 36000 2>&1)
+status=$?
+expect "grammar-drills tense" "run menu" tense.pic
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "the package installs and runs from a scratch root"

@@ -12,11 +12,13 @@
 namespace rt {
 
 bool write_png(const Screen& screen, const std::filesystem::path& file);
-bool write_pic(const Screen& screen, const std::filesystem::path& file);  // FD 00 B8 00 00 00 40 + bytes
-// A cell whose colour-3 pixels are exactly one glyph gives that character, an empty cell
-// a blank, any other cell '#'.
+bool write_pic(const Screen& screen,
+               const std::filesystem::path& file);  // FD 00 B8 00 00 00 40 + bytes
+// A cell whose colour-3 pixels are exactly one glyph gives that character (its one-byte
+// code), an empty cell a blank, any other cell '#'.
 std::array<std::string, kTextRows> screen_text(const Screen& screen);
-std::string screen_text_joined(const Screen& screen);  // 25 lines, each ended by '\n'
+// 25 lines in UTF-8, each ended by '\n': the form of the .txt dump.
+std::string screen_text_joined(const Screen& screen);
 
 }  // namespace rt
 

@@ -1,4 +1,5 @@
-// The console's 8x8 font for the printable codes 32..126; other codes get a placeholder.
+// The console's 8x8 font for the printable codes 32..126 and 160..255 (the printable
+// half of Latin-1); other codes get a placeholder.
 #pragma once
 
 #include <array>

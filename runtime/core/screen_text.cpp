@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/core/dump.h"
 #include "runtime/core/font.h"
+#include "runtime/core/utf8.h"
 
 namespace rt {
 namespace {
@@ -36,14 +38,42 @@ Glyph cell_pattern(const Screen& screen, int row, int col) {
   return pattern;
 }
 
+std::uint64_t packed(const Glyph& glyph) {
+  std::uint64_t bits = 0;
+  for (std::uint8_t row : glyph) bits = (bits << 8) | row;
+  return bits;
+}
+
+struct GlyphCode {
+  std::uint64_t pattern;
+  char code;
+};
+
+// Every glyph but the blanks, sorted by pattern so a cell is looked up, not compared with
+// each glyph in turn. The no-break space (160) is drawn as a blank and reads back as one.
+const std::vector<GlyphCode>& glyph_codes() {
+  static const std::vector<GlyphCode> codes = [] {
+    std::vector<GlyphCode> table;
+    for (int code = 33; code <= 255; ++code) {
+      const auto candidate = static_cast<unsigned char>(code);
+      if (code == 160 || !has_glyph(candidate)) continue;
+      table.push_back({packed(glyph_for(candidate)), static_cast<char>(candidate)});
+    }
+    std::sort(table.begin(), table.end(),
+              [](const GlyphCode& a, const GlyphCode& b) { return a.pattern < b.pattern; });
+    return table;
+  }();
+  return codes;
+}
+
 char character_of(const Glyph& pattern) {
-  if (std::all_of(pattern.begin(), pattern.end(), [](std::uint8_t bits) { return bits == 0; })) {
-    return ' ';
-  }
-  for (int code = 33; code <= 126; ++code) {
-    if (glyph_for(static_cast<unsigned char>(code)) == pattern) return static_cast<char>(code);
-  }
-  return '#';
+  const std::uint64_t bits = packed(pattern);
+  if (bits == 0) return ' ';
+  const std::vector<GlyphCode>& codes = glyph_codes();
+  const auto found = std::lower_bound(
+      codes.begin(), codes.end(), bits,
+      [](const GlyphCode& entry, std::uint64_t value) { return entry.pattern < value; });
+  return found != codes.end() && found->pattern == bits ? found->code : '#';
 }
 
 }  // namespace
@@ -62,7 +92,7 @@ std::array<std::string, kTextRows> screen_text(const Screen& screen) {
 std::string screen_text_joined(const Screen& screen) {
   std::string text;
   for (const std::string& line : screen_text(screen)) {
-    text += line;
+    text += latin1_to_utf8(line);
     text += '\n';
   }
   return text;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "runtime/core/utf8.h"
+
 namespace rt {
 namespace {
 
@@ -50,37 +52,6 @@ std::string lower_case(std::string_view text) {
   return lower;
 }
 
-// Length of the UTF-8 sequence starting at text[i] and its code point, or 0 when the
-// bytes there are not a well-formed sequence.
-std::size_t utf8_sequence(std::string_view text, std::size_t i, char32_t& code_point) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  std::size_t length = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code_point = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code_point = lead & 0x0Fu;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code_point = lead & 0x07u;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0u) != 0x80u) return 0;
-    code_point = (code_point << 6) | (next & 0x3Fu);
-  }
-  // Overlong forms and surrogates are not characters.
-  if ((length == 3 && code_point < 0x800) || (length == 4 && code_point < 0x10000) ||
-      (code_point >= 0xD800 && code_point <= 0xDFFF) || code_point > 0x10FFFF) {
-    return 0;
-  }
-  return length;
-}
-
 }  // namespace
 
 std::optional<std::string> key_for_name(std::string_view name) {
@@ -96,21 +67,16 @@ std::optional<std::string> key_for_name(std::string_view name) {
 std::vector<std::string> keys_for_typed_text(std::string_view typed, int* dropped) {
   std::vector<std::string> keys;
   int dropped_count = 0;
-  for (std::size_t i = 0; i < typed.size();) {
-    char32_t code_point = 0;
-    const std::size_t length =
-        static_cast<unsigned char>(typed[i]) < 0x80 ? 0 : utf8_sequence(typed, i, code_point);
-    if (length == 0) {
-      keys.emplace_back(1, typed[i]);
-      ++i;
-      continue;
-    }
-    if (code_point <= 0xFF) {
-      keys.emplace_back(1, static_cast<char>(code_point));
+  while (!typed.empty()) {
+    const char first_byte = typed.front();
+    const std::optional<char32_t> code_point = take_code_point(typed);
+    if (!code_point) {
+      keys.emplace_back(1, first_byte);  // not UTF-8: the byte as it is
+    } else if (*code_point <= 0xFF) {
+      keys.emplace_back(1, static_cast<char>(*code_point));
     } else {
       ++dropped_count;
     }
-    i += length;
   }
   if (dropped != nullptr) *dropped = dropped_count;
   return keys;

@@ -9,6 +9,7 @@
 #include "runtime/core/font.h"
 #include "runtime/core/screen.h"
 #include "runtime/core/text_grid.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(ScreenText, CellsReadAsExactGlyphBlankOrHash) {
        },
        '#'},
       {"lone pixel", [](rt::Screen& s) { s.set_pixel(kX + 3, kY + 3, 3); }, '#'},
-      {"placeholder box", [](rt::Screen& s) { paint(s, kRow, kCol, 200); }, '#'},
+      {"placeholder box", [](rt::Screen& s) { paint(s, kRow, kCol, 159); }, '#'},
       {"filled cell", [](rt::Screen& s) { s.fill_rect(kX, kY, kX + 7, kY + 7, 3); }, '#'},
       {"magenta only", [](rt::Screen& s) { s.fill_rect(kX, kY, kX + 7, kY + 7, 2); }, ' '},
       {"glyph in cyan", [](rt::Screen& s) { paint(s, kRow, kCol, 'A', 1); }, ' '},
@@ -131,6 +132,40 @@ TEST(ScreenText, ReadsTextPrintedOnTheGrid) {
   grid.print("The verb is `be'.", false, [] {});
   const auto lines = rt::screen_text(screen);
   EXPECT_EQ(lines[6], "  The verb is `be'.                     ");
+}
+
+}  // namespace
+
+namespace {
+
+// The .txt dump writes what the screen shows in UTF-8: every Latin-1 glyph printed through
+// the grid comes back as its own character, the no-break space as the blank it looks like.
+TEST(ScreenText, LatinOneGlyphsReadBackAsUtf8) {
+  rt::Screen screen;
+  rt::TextGrid grid(screen);
+  std::string printed;
+  for (int code = 160; code <= 255; ++code) printed.push_back(static_cast<char>(code));
+  grid.locate(3, 1);
+  grid.print(printed.substr(0, 40), false, [] {});
+  grid.locate(5, 1);
+  grid.print(printed.substr(40, 40), false, [] {});
+  grid.locate(7, 1);
+  grid.print(printed.substr(80), false, [] {});
+
+  std::string expected;
+  for (int row = 1; row <= rt::kTextRows; ++row) {
+    std::string line = blank_row();
+    if (row == 3) line = " ¡¢£¤¥¦§¨©ª«¬\u00AD®¯°±²³´µ¶·¸¹º»¼½¾¿ÀÁÂÃÄÅÆÇ";
+    if (row == 5) line = "ÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞßàáâãäåæçèéêëìíîï";
+    if (row == 7) line = "ðñòóôõö÷øùúûüýþÿ                        ";
+    expected += line + '\n';
+  }
+  EXPECT_EQ(rt::screen_text_joined(screen), expected);
+  // One cell, one byte: the rows themselves stay in the screen's one-byte codes.
+  EXPECT_EQ(rt::screen_text(screen)[4], printed.substr(40, 40));
+  // How they look: a picture to judge by eye, kept so no glyph changes unnoticed.
+  expect_screen_matches(
+      screen, std::filesystem::path(TEST_SOURCE_DIR) / "tests/font/golden/latin1_glyphs.png");
 }
 
 }  // namespace

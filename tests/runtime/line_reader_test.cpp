@@ -44,10 +44,8 @@ TEST_F(LineReader, ReadLineKeepsTheLineWholeAndEchoesIt) {
     fresh.backend.push_keys(row.typed);
     fresh.console.locate(10, 2);
     EXPECT_EQ(fresh.console.read_line("What is your first name? "), row.expected);
-    std::string shown = "What is your first name? " + row.expected;
-    for (char& c : shown) {
-      if (static_cast<unsigned char>(c) > 126) c = '#';  // a code without a glyph reads as '#'
-    }
+    // Latin-1 letters have glyphs: "caf\xe9" shows as typed.
+    const std::string shown = "What is your first name? " + row.expected;
     EXPECT_EQ(row_text(fresh.console.screen(), 10),
               " " + shown.substr(0, shown.find_last_not_of(' ') + 1));
     EXPECT_EQ(fresh.event_log().find("beep"), std::string::npos);

@@ -1,0 +1,18 @@
+// UTF-8 as the world outside the console writes it, and the one-byte Latin-1 codes the
+// screen shows: codes 0..255 are the first 256 code points, so the two map one to one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// Takes one UTF-8 sequence off the front of text and gives its code point. A malformed,
+// overlong or cut-short sequence, or a surrogate, takes one byte off and gives nothing.
+std::optional<char32_t> take_code_point(std::string_view& text);
+
+// Each one-byte code written as its UTF-8 sequence: 'é' (233) becomes C3 A9.
+std::string latin1_to_utf8(std::string_view latin1);
+
+}  // namespace rt

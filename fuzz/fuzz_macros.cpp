@@ -11,9 +11,10 @@
 #include "fuzz/guarded_screen.h"
 #include "runtime/core/console.h"
 #include "runtime/core/graphics_macro.h"
-#include "runtime/headless/headless_console.h"
+#include "runtime/core/macro_cache.h"
 #include "runtime/core/music_macro.h"
 #include "runtime/core/text_grid.h"
+#include "runtime/headless/headless_console.h"
 
 namespace {
 
@@ -68,6 +69,22 @@ void check_lines(const std::uint8_t* data, std::size_t size) {
   guarded.check_guards();
 }
 
+// A macro kept by the cache draws as the macro read afresh, on a screen already drawn on,
+// from the pen the first drawing left.
+void check_macro_cache(std::string_view macro) {
+  rt::MacroCache cache;
+  fuzz::GuardedScreen cached, afresh;
+  rt::Pen cached_pen, afresh_pen;
+  for (int round = 0; round < 3; ++round) {
+    cache.draw(cached.screen(), cached_pen, macro);
+    rt::run_graphics_macro(afresh.screen(), afresh_pen, macro);
+  }
+  cached.check_guards();
+  fuzz::require(cached_pen == afresh_pen, "a kept macro leaves the pen where reading it does");
+  const auto a = cached.screen().bytes(), b = afresh.screen().bytes();
+  fuzz::require(std::equal(a.begin(), a.end(), b.begin()), "a kept macro draws as reading it does");
+}
+
 // The same strings through the console, as a drill passes them.
 void check_console(std::string_view text) {
   rt::HeadlessConsole headless;
@@ -88,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_music_macro(text);
   check_text_grid(text);
   check_lines(data, size);
+  check_macro_cache(text);
   check_console(text);
   return 0;
 }

@@ -99,12 +99,12 @@ void Console::draw_line_to(int x2, int y2, int colour, LineKind kind) {
 }
 
 void Console::draw_macro(std::string_view macro) {
-  run_graphics_macro(screen_, pen_, macro);
+  macros_.draw(screen_, pen_, macro);
   screen_.touch();
 }
 
 void Console::play_macro(std::string_view macro) {
-  const Tune tune = parse_music_macro(macro);
+  const Tune& tune = macros_.tune(macro);
   if (!tune.notes.empty()) backend_.play_notes(tune.notes, tune.background);
 }
 

@@ -10,6 +10,7 @@
 
 #include "runtime/core/backend.h"
 #include "runtime/core/graphics_macro.h"
+#include "runtime/core/macro_cache.h"
 #include "runtime/core/rng.h"
 #include "runtime/core/screen.h"
 #include "runtime/core/text_grid.h"
@@ -71,6 +72,7 @@ class Console {
   Screen screen_;
   TextGrid grid_{screen_};
   Pen pen_;
+  MacroCache macros_;  // kept across restarts: a macro draws the same every time
   Rng rng_;
 };
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/core/macro_reader.h"
 
@@ -121,16 +121,10 @@ int clamped_point(long value) {
   return static_cast<int>(std::clamp<long>(value, -kCoordinateLimit, kCoordinateLimit));
 }
 
-void move_pen(Screen& screen, Pen& pen, int x, int y, bool draw) {
-  if (draw) draw_line_pixels(screen, pen.x, pen.y, x, y, pen.colour);
-  pen.x = x;
-  pen.y = y;
-}
-
 }  // namespace
 
-void run_graphics_macro(Screen& screen, Pen& pen, std::string_view macro) {
-  MacroReader reader(macro);
+GraphicsMacro::GraphicsMacro(std::string_view text) {
+  MacroReader reader(text);
   bool blank_move = false;  // "B" seen: the next move does not draw
   while (!reader.done()) {
     const char command = reader.take();
@@ -138,25 +132,45 @@ void run_graphics_macro(Screen& screen, Pen& pen, std::string_view macro) {
       blank_move = true;
     } else if (command == 'C') {
       const auto colour = reader.signed_number(kMaxMacroNumber);
-      if (colour && *colour >= 0 && *colour <= 3) pen.colour = *colour;
+      if (colour && *colour >= 0 && *colour <= 3) {
+        commands_.push_back(Command{Command::Kind::Colour, false, *colour, 0});
+      }
     } else if (command == 'M') {
       const auto x = reader.signed_number(kMaxMacroNumber);
       const bool comma = reader.take_if(',');
       const auto y = comma ? reader.signed_number(kMaxMacroNumber) : std::nullopt;
-      if (x && y) move_pen(screen, pen, *x, *y, !blank_move);
+      if (x && y) commands_.push_back(Command{Command::Kind::MoveTo, !blank_move, *x, *y});
       blank_move = false;
     } else if (const auto step = direction_of(command)) {
       if (const auto n = reader.signed_number(kMaxMacroNumber)) {
-        move_pen(screen, pen, clamped_point(long{pen.x} + long{step->dx} * *n),
-                 clamped_point(long{pen.y} + long{step->dy} * *n), !blank_move);
+        commands_.push_back(
+            Command{Command::Kind::MoveBy, !blank_move, step->dx * *n, step->dy * *n});
       }
       blank_move = false;
-    } else if (std::isalpha(static_cast<unsigned char>(command))) {
-      reader.signed_number(
-          kMaxMacroNumber);  // an unknown command and its number are skipped together
+    } else if (is_macro_letter(command)) {
+      reader.signed_number(kMaxMacroNumber);  // an unknown command and its number go together
     }
     // Anything else (stray digits, punctuation) is skipped one character at a time.
   }
+}
+
+void GraphicsMacro::draw(Screen& screen, Pen& pen) const {
+  for (const Command& command : commands_) {
+    if (command.kind == Command::Kind::Colour) {
+      pen.colour = command.x;
+      continue;
+    }
+    const bool relative = command.kind == Command::Kind::MoveBy;
+    const int x = relative ? clamped_point(long{pen.x} + command.x) : command.x;
+    const int y = relative ? clamped_point(long{pen.y} + command.y) : command.y;
+    if (command.draws) draw_line_pixels(screen, pen.x, pen.y, x, y, pen.colour);
+    pen.x = x;
+    pen.y = y;
+  }
+}
+
+void run_graphics_macro(Screen& screen, Pen& pen, std::string_view macro) {
+  GraphicsMacro(macro).draw(screen, pen);
 }
 
 }  // namespace rt

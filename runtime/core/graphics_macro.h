@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "runtime/core/screen.h"
 
@@ -14,10 +15,31 @@ struct Pen {
   int x = 0;
   int y = 0;
   int colour = 3;
+
+  bool operator==(const Pen&) const = default;
 };
 
-void draw_line_pixels(Screen& screen, int x1, int y1, int x2, int y2, int colour);  // ends included, clipped
+// Both ends included, clipped to the screen.
+void draw_line_pixels(Screen& screen, int x1, int y1, int x2, int y2, int colour);
 void draw_box_outline(Screen& screen, int x1, int y1, int x2, int y2, int colour);
-void run_graphics_macro(Screen& screen, Pen& pen, std::string_view macro);
+
+// A graphics macro read once into its commands; drawing it replays them from a pen.
+class GraphicsMacro {
+ public:
+  explicit GraphicsMacro(std::string_view text);
+  void draw(Screen& screen, Pen& pen) const;
+
+ private:
+  struct Command {
+    enum class Kind { Colour, MoveTo, MoveBy };
+    Kind kind;
+    bool draws;  // a move that draws its line; false after the B prefix
+    int x;       // the colour, the point, or the distance moved
+    int y;
+  };
+  std::vector<Command> commands_;
+};
+
+void run_graphics_macro(Screen& screen, Pen& pen, std::string_view macro);  // read and draw once
 
 }  // namespace rt

@@ -1,13 +1,19 @@
 // Reads the command letters and numbers of a graphics or music macro: blanks are dropped
-// and letters upper-cased first, and a bad number never leaves litter behind.
+// and letters upper-cased first, and a bad number never leaves litter behind. Macros are
+// ASCII: the letters and digits are those of ASCII whatever the locale.
 #pragma once
 
-#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace rt {
+
+constexpr bool is_macro_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool is_macro_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr char macro_upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 class MacroReader {
  public:
@@ -15,7 +21,7 @@ class MacroReader {
     text_.reserve(macro.size());
     for (char c : macro) {
       if (c == ' ' || c == '\t') continue;
-      text_.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+      text_.push_back(macro_upper(c));
     }
   }
 
@@ -34,7 +40,7 @@ class MacroReader {
   std::optional<int> number(int max) {
     long value = 0;
     bool any_digit = false;
-    while (!done() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+    while (!done() && is_macro_digit(text_[pos_])) {
       any_digit = true;
       if (value <= max) value = value * 10 + (text_[pos_] - '0');
       ++pos_;

@@ -1,6 +1,5 @@
 #include "runtime/core/music_macro.h"
 
-#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -47,7 +46,7 @@ Tune parse_music_macro(std::string_view macro) {
       if (const auto n = reader.number(kMaxNoteNumber)) {
         tune.notes.push_back(Note{*n, note_frequency_hz(*n), kWholeNoteSeconds / length});
       }
-    } else if (std::isalpha(static_cast<unsigned char>(command))) {
+    } else if (is_macro_letter(command)) {
       reader.number(kMaxNoteNumber);  // an unknown command and its number are skipped together
     }
   }

@@ -1,0 +1,89 @@
+#include "runtime/core/macro_cache.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rt {
+namespace {
+
+// Enough for every macro of a program many times over; beyond it macros are still read
+// and drawn, only not kept, so that no caller can make the cache grow without end.
+constexpr std::size_t kMaxKeptMacros = 64;
+constexpr std::size_t kMaxKeptDrawings = 64;
+constexpr std::size_t kLongestKeptMacro = 4096;
+
+}  // namespace
+
+void MacroCache::draw(Screen& screen, Pen& pen, std::string_view macro) {
+  auto kept = graphics_.find(macro);
+  if (kept == graphics_.end()) {
+    if (graphics_.size() >= kMaxKeptMacros || macro.size() > kLongestKeptMacro) {
+      run_graphics_macro(screen, pen, macro);
+      return;
+    }
+    kept = graphics_.emplace(std::string(macro), KeptGraphics{GraphicsMacro(macro), {}}).first;
+  }
+  KeptGraphics& graphics = kept->second;
+  auto drawing = std::find_if(graphics.drawings.begin(), graphics.drawings.end(),
+                              [&pen](const Drawing& d) { return d.start == pen; });
+  if (drawing == graphics.drawings.end()) {
+    if (drawings_kept_ >= kMaxKeptDrawings) {
+      graphics.macro.draw(screen, pen);
+      return;
+    }
+    graphics.drawings.push_back(record(graphics.macro, pen));
+    ++drawings_kept_;
+    drawing = graphics.drawings.end() - 1;
+  }
+  const auto bytes = screen.bytes();
+  for (const ByteChange& change : drawing->changes) {
+    std::uint8_t& byte = bytes[change.offset];
+    byte = static_cast<std::uint8_t>((byte & ~change.mask) | change.bits);
+  }
+  screen.touch();
+  pen = drawing->end;
+}
+
+// Draws the macro on a screen of colour 0 and on one of colour 3. A pixel the macro drew
+// has the same colour on both; one it left alone is 0 on the first and 3 on the second.
+MacroCache::Drawing MacroCache::record(const GraphicsMacro& macro, const Pen& start) {
+  if (!scratch_) scratch_ = std::make_unique<std::uint8_t[]>(2 * kScreenBytes);
+  std::uint8_t* const zeros = scratch_.get();
+  std::uint8_t* const ones = scratch_.get() + kScreenBytes;
+  std::memset(zeros, 0x00, kScreenBytes);
+  std::memset(ones, 0xFF, kScreenBytes);
+  Screen on_zeros{ScreenBytes(zeros, kScreenBytes)};
+  Screen on_ones{ScreenBytes(ones, kScreenBytes)};
+  Drawing drawing{start, start, {}};
+  macro.draw(on_zeros, drawing.end);
+  Pen unused = start;
+  macro.draw(on_ones, unused);
+
+  // Eight bytes at a time: most of the screen is untouched, every bit differing.
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  for (std::size_t word = 0; word < kScreenBytes; word += kWord) {
+    std::uint64_t a, b;
+    std::memcpy(&a, zeros + word, kWord);
+    std::memcpy(&b, ones + word, kWord);
+    if ((a ^ b) == ~std::uint64_t{0}) continue;
+    for (std::size_t i = word; i < word + kWord; ++i) {
+      const auto drawn = static_cast<std::uint8_t>(~(zeros[i] ^ ones[i]));
+      if (drawn != 0) {
+        drawing.changes.push_back(ByteChange{static_cast<std::uint16_t>(i), drawn,
+                                             static_cast<std::uint8_t>(zeros[i] & drawn)});
+      }
+    }
+  }
+  return drawing;
+}
+
+const Tune& MacroCache::tune(std::string_view macro) {
+  if (const auto kept = tunes_.find(macro); kept != tunes_.end()) return kept->second;
+  if (tunes_.size() >= kMaxKeptMacros || macro.size() > kLongestKeptMacro) {
+    passing_tune_ = parse_music_macro(macro);
+    return passing_tune_;
+  }
+  return tunes_.emplace(std::string(macro), parse_music_macro(macro)).first->second;
+}
+
+}  // namespace rt

@@ -21,10 +21,10 @@ void JoinerDrill::draw_centred_frame() {
   }
 }
 
-void JoinerDrill::draw_diagram_form() {
+void JoinerDrill::draw_diagram_form(const SentenceRecord& record) {
   // An adjective's line is the "blue line", a noun's the "last line", white like the rest.
   const int complement_colour =
-      current_record().complement_kind == kPredicateAdjective ? rt::kCyan : rt::kWhite;
+      record.complement_kind == ComplementKind::PredicateAdjective ? rt::kCyan : rt::kWhite;
   con_.draw_line(25, 97, 125, 99, rt::kWhite, rt::LineKind::FilledBox);
   con_.draw_line(125, 97, 225, 99, rt::kMagenta, rt::LineKind::FilledBox);
   con_.draw_line(225, 97, 310, 99, complement_colour, rt::LineKind::FilledBox);
@@ -33,8 +33,7 @@ void JoinerDrill::draw_diagram_form() {
   con_.draw_line(217, 90, 224, 97, complement_colour);
 }
 
-void JoinerDrill::place_word(DiagramWord word) {
-  const SentenceRecord& sentence = current_record();
+void JoinerDrill::place_word(DiagramWord word, const SentenceRecord& sentence) {
   switch (word) {
     case DiagramWord::Subject: {
       // Centred on the subject line; the division truncates towards zero.

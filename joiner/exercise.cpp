@@ -18,17 +18,16 @@ bool is_yes(const std::string& answer) { return answer == "y" || answer == "Y"; 
 
 void JoinerDrill::exercise() {
   opening();
-  order_position = 1;
-  current_sentence = sentence_order_at(order_position);
+  order_position_ = 1;
   for (;;) {
     clear_from(8);
     if (scored_count == kScoredSentencesDone) score_report();
     if (score_mode != kScoring) show_practice_label();
     allowed_keys = std::string(kAnswerKeys);
     max_length = 20;
-    show_sentence();
+    show_sentence(current_record().sentence);
     draw_centred_frame();
-    draw_diagram_form();
+    draw_diagram_form(current_record());
     ask_linking_verb();
     ask_subject();
     ask_complement();
@@ -62,15 +61,11 @@ void JoinerDrill::ask_linking_verb() {
   if (answer_text == sentence.linking_verb) {
     praise();
   } else {
-    const std::string lead = "The verb is ";
-    print_centred_on(kMessageRow, lead + sentence.linking_verb + ".");
-    draw_answer_box(kMessageRow, text_col + static_cast<int>(lead.size()),
-                    static_cast<int>(sentence.linking_verb.size()), rt::kMagenta);
-    pause();
+    show_correction("The verb is ", sentence.linking_verb, rt::kMagenta);
     clear_from(kPlacementRow);
   }
   print_centred_on(kPlacementRow, "Place the verb on the red line.");
-  place_word(DiagramWord::LinkingVerb);
+  place_word(DiagramWord::LinkingVerb, sentence);
   prompt_banner();
   clear_from(kPromptRow);
 }
@@ -86,15 +81,11 @@ void JoinerDrill::ask_subject() {
   if (answer_text == sentence.subject) {
     praise();
   } else {
-    const std::string lead = "The subject is ";
-    print_centred_on(kMessageRow, lead + sentence.subject + ".");
-    draw_answer_box(kMessageRow, text_col + static_cast<int>(lead.size()),
-                    static_cast<int>(sentence.subject.size()), rt::kWhite);
-    pause();
+    show_correction("The subject is ", sentence.subject, rt::kWhite);
   }
   clear_from(kPlacementRow);
   print_centred_on(kPlacementRow, "Place the subject on the white line.");
-  place_word(DiagramWord::Subject);
+  place_word(DiagramWord::Subject, sentence);
   if (score_mode == kScoring) ++answer_count;
   prompt_banner();
   clear_from(kPromptRow);
@@ -102,7 +93,7 @@ void JoinerDrill::ask_subject() {
 
 void JoinerDrill::ask_complement() {
   const SentenceRecord& sentence = current_record();
-  const std::string& kind = kind_name(sentence.complement_kind);
+  const std::string kind(kind_name(sentence.complement_kind));
   print_at(kPromptRow, 1, "The predicate " + kind + " is: ", false);
   save_cursor();
   if (score_mode != kScoring) show_practice_label();
@@ -112,25 +103,29 @@ void JoinerDrill::ask_complement() {
   if (answer_text == sentence.complement) {
     praise();
   } else {
-    const std::string lead = "The predicate " + kind + " is ";
-    print_centred_on(kMessageRow, lead + sentence.complement + ".");
-    draw_answer_box(kMessageRow, text_col + static_cast<int>(lead.size()),
-                    static_cast<int>(sentence.complement.size()), rt::kWhite);
-    pause();
+    show_correction("The predicate " + kind + " is ", sentence.complement, rt::kWhite);
   }
   if (score_mode == kScoring) ++answer_count;
   const std::string line =
-      sentence.complement_kind == kPredicateAdjective ? "blue line." : "last line.";
+      sentence.complement_kind == ComplementKind::PredicateAdjective ? "blue line." : "last line.";
   print_centred_on(kPlacementRow, "The " + kind + " goes on the " + line);
-  place_word(DiagramWord::Complement);
+  place_word(DiagramWord::Complement, sentence);
   clear_from(22);
+}
+
+// A wrong answer: the sentence that names the right word on the message row, the word
+// boxed in the colour of its line on the form, for a pause.
+void JoinerDrill::show_correction(const std::string& lead, std::string_view word, int box_colour) {
+  print_centred_on(kMessageRow, lead + std::string(word) + ".");
+  draw_answer_box(kMessageRow, text_col + static_cast<int>(lead.size()),
+                  static_cast<int>(word.size()), box_colour);
+  pause();
 }
 
 // The next sentence is chosen here; practice ends by the pupil's "no" or at the limit.
 void JoinerDrill::finish_sentence() {
-  ++order_position;
-  current_sentence = sentence_order_at(order_position);
-  if (order_position > kPracticeLimit) score_mode = kScoring;
+  ++order_position_;
+  if (order_position_ > kPracticeLimit) score_mode = kScoring;
   if (score_mode == kScoring) {
     ++scored_count;
     prompt_banner();

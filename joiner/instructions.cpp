@@ -12,7 +12,7 @@ constexpr int kWideWidth = 34;    // pages 3 to 5
 }  // namespace
 
 void JoinerDrill::print_instruction(int number, int width) {
-  para_text = instruction_paragraph(number);
+  para_text = std::string(instruction_paragraph(number));
   para_width = width;
   para_left = kParagraphLeft;
   single_spaced = 1;

@@ -3,38 +3,26 @@
 // One JoinerDrill holds the whole state of one run; a replay builds a new one.
 #pragma once
 
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "joiner/sentence_bank.h"
 #include "runtime/core/console.h"
 #include "shell/lesson.h"
 
 namespace joiner {
 
-constexpr int kSentenceCount = 27;
-constexpr int kOtherLinkingVerbCount = 12;
-constexpr int kInstructionParagraphCount = 10;
-constexpr int kPredicateNoun = 1;
-constexpr int kPredicateAdjective = 2;
-
 // The keys every answer of a sentence is typed with: lower case, the capitals the bank
 // needs, and the hyphen of "germ-free".
 inline constexpr std::string_view kAnswerKeys = "abcdefghijklmnopqrstuvwxyzTMESJCDKWOA-";
-
-struct SentenceRecord {
-  std::string sentence;
-  std::string subject;
-  std::string linking_verb;
-  std::string complement;
-  int complement_kind = 0;  // kPredicateNoun or kPredicateAdjective
-};
 
 enum class DiagramWord { Subject, LinkingVerb, Complement };
 
 class JoinerDrill : public shell::Lesson {
  public:
-  explicit JoinerDrill(rt::Console& console);
+  explicit JoinerDrill(rt::Console& console, SentenceBank bank = kSentenceBank);
 
   // The whole run: start-up, then the exercise; leaves by rt::ProgramExit.
   [[noreturn]] void run();
@@ -42,33 +30,25 @@ class JoinerDrill : public shell::Lesson {
   [[noreturn]] void exercise();
   void show_instructions();
 
-  // The sentence frame and the diagram form.
+  // The sentence frame and the diagram form of a record.
   void draw_centred_frame();
-  void draw_diagram_form();
-  void place_word(DiagramWord word);
+  void draw_diagram_form(const SentenceRecord& record);
+  void place_word(DiagramWord word, const SentenceRecord& record);
   void draw_answer_box(int row, int col, int length, int colour);
 
-  // Tables, numbered from 1 as the drill counts them.
-  const SentenceRecord& record(int number) const;
-  int sentence_order_at(int position) const;
-  const std::string& kind_name(int kind) const;
-  const std::string& other_linking_verb(int cell) const;
-  const std::string& instruction_paragraph(int number) const;
-
- protected:
-  const std::string& current_sentence_text() const override;
+  // The bank numbered from 1, and the order of start-up: position (from 1) -> record.
+  SentenceBank bank() const { return bank_; }
+  const SentenceRecord& record(int number) const { return shell::numbered(bank_, number); }
+  int sentence_order_at(int position) const { return shell::numbered(sentence_order_, position); }
 
  private:
-  void shuffle();
-  void fill_sentence_bank();
-  void fill_instruction_tables();
-
   // Opening and the steps of one sentence.
   void opening();
   void ask_linking_verb();
   void ask_subject();
   void ask_complement();
   void finish_sentence();
+  void show_correction(const std::string& lead, std::string_view word, int box_colour);
 
   // Instruction pages.
   void print_instruction(int number, int width);
@@ -78,14 +58,13 @@ class JoinerDrill : public shell::Lesson {
   void print_centred_on(int row, const std::string& text);
   void clear_from(int row);
   void print_at(int row, int col, std::string_view text, bool line_end);
-  const SentenceRecord& current_record() const;
+  const SentenceRecord& current_record() const {
+    return record(sentence_order_at(order_position_));
+  }
 
-  std::array<SentenceRecord, kSentenceCount> sentence_bank_;
-  std::array<int, kSentenceCount> sentence_order_{};
-  std::array<int, kSentenceCount> taken_{};
-  std::array<std::string, 2> kind_names_;
-  std::array<std::string, kOtherLinkingVerbCount> other_linking_verbs_;
-  std::array<std::string, kInstructionParagraphCount> instruction_paragraphs_;
+  SentenceBank bank_;
+  std::vector<int> sentence_order_;
+  int order_position_ = 0;
 };
 
 }  // namespace joiner

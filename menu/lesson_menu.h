@@ -27,9 +27,6 @@ class LessonMenu : public shell::Lesson {
   // rt::ProgramExit); leaving returns.
   void run();
 
- protected:
-  const std::string& current_sentence_text() const override { return no_sentence_; }
-
  private:
   struct Entry {
     std::string number;
@@ -49,7 +46,6 @@ class LessonMenu : public shell::Lesson {
   std::span<const LessonChoice> lessons_;
   std::vector<Entry> entries_;  // the lessons, then the line to leave
   int highlighted_ = 0;
-  std::string no_sentence_;
 };
 
 }  // namespace menu

@@ -1,7 +1,5 @@
 #include "menu/menu_settings.h"
 
-#include <string>
-
 #include "menu/menu_program.h"
 
 namespace menu {
@@ -10,7 +8,7 @@ namespace menu {
 // recorded after the last piece. The menu uses no praise, practice or score report.
 const shell::DrillSettings& menu_settings() {
   static const shell::DrillSettings settings{
-      .program_name = std::string(kProgramName),
+      .program_name = kProgramName,
       .picture_file = "menu.pic",
       .title_clears_screen = true,
       .centring_base = 21,

@@ -6,12 +6,7 @@
 namespace shell {
 
 Lesson::Lesson(rt::Console& console, const DrillSettings& settings)
-    : con_(console), settings_(settings) {
-  // The drills' start-up sets these too; having them from the start keeps every
-  // routine safe to call on its own.
-  blank = " ";
-  blank_line = std::string(40, ' ');
-}
+    : con_(console), settings_(settings) {}
 
 std::string Lesson::wait_for_key() {
   for (;;) {

@@ -8,11 +8,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/core/console.h"
 #include "shell/settings.h"
 
 namespace shell {
+
+// A whole row of blanks, to wipe a row of the text grid.
+inline constexpr std::string_view kBlankLine = "                                        ";
+static_assert(kBlankLine.size() == rt::kTextCols);
 
 // Layout state of the text routines.
 struct LayoutState {
@@ -46,13 +51,9 @@ struct DrillState {
   int right_count = 0;
   int answer_count = 0;
   int scored_count = 0;
-  int order_position = 0;
-  int current_sentence = 0;
   std::string first_name;
   std::string last_name;
   int percent = 0;
-  std::string blank;       // one blank, set by the drill's start-up
-  std::string blank_line;  // 40 blanks, set by the drill's start-up
   std::string banner_key;
 };
 
@@ -64,7 +65,7 @@ class Lesson : public LayoutState, public AnswerState, public DrillState {
   // Screen text layout.
   void print_centred();
   void print_paragraph();
-  void show_sentence();
+  void show_sentence(std::string_view sentence);
   void draw_sentence_frame();
   void draw_bar();
   void draw_thin_bar();
@@ -94,9 +95,6 @@ class Lesson : public LayoutState, public AnswerState, public DrillState {
   rt::Console& console() { return con_; }
 
  protected:
-  // The text of the sentence record current_sentence, for show_sentence.
-  virtual const std::string& current_sentence_text() const = 0;
-
   // Polls until a key comes, resting between polls; the key text.
   std::string wait_for_key();
 

@@ -22,14 +22,14 @@ void Lesson::show_practice_label() {
     return;
   }
   text_row = kLabelRow;
-  line_text = settings_.practice_label;
+  line_text = std::string(settings_.practice_label);
   keep_on_line = 1;
   print_centred();
 }
 
 void Lesson::ask_another_example() {
   fill_box(con_, settings_.another_example_box);
-  line_text = settings_.another_example_text;
+  line_text = std::string(settings_.another_example_text);
   keep_on_line = 1;
   text_row = kLabelRow;
   print_centred();

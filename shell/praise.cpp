@@ -17,7 +17,7 @@ void Lesson::praise() {
   const double pick = std::floor(con_.random_unit() * static_cast<double>(texts.size()));
   std::size_t index = static_cast<std::size_t>(pick);
   if (index >= texts.size()) index = texts.size() - 1;
-  const std::string& message = texts[index];
+  const std::string message(texts[index]);
 
   if (settings_.praise_display == PraiseDisplay::SlideThenCentred) slide_praise(message);
   line_text = message;

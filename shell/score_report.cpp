@@ -19,7 +19,7 @@ void Lesson::score_report() {
 
 std::string Lesson::score_message() const {
   return "You got" + number_text(right_count) + " right out of" + number_text(answer_count) +
-         settings_.count_word + first_name + ".  That's" + number_text(percent) + "%.";
+         std::string(settings_.count_word) + first_name + ".  That's" + number_text(percent) + "%.";
 }
 
 void Lesson::score_report_with_banner() {
@@ -55,7 +55,7 @@ void Lesson::score_report_below_header() {
   single_spaced = settings_.score_single_spaced;
   print_paragraph();
   con_.locate(23, 1);
-  con_.print_text(blank_line, false);
+  con_.print_text(kBlankLine, false);
   con_.locate(settings_.play_again_row, 2);
   con_.print_text("Do you want to play again? ", false);
   allowed_keys = "YNyn";

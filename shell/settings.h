@@ -1,9 +1,10 @@
-// What each drill sets differently in the lesson routines both drills carry. One of
-// these is chosen once per program; the routines read it instead of asking which drill runs.
+// What each drill sets differently in the lesson routines both drills carry. Each drill
+// defines its own as constant data; the routines read it instead of asking which drill runs.
 #pragma once
 
 #include <array>
-#include <string>
+#include <cstddef>
+#include <string_view>
 
 namespace shell {
 
@@ -16,39 +17,36 @@ enum class PraiseDisplay { CentredAtOnce, SlideThenCentred };
 enum class ScoreReportStyle { BannerPictureHeading, ClearedBelowRow6 };
 
 struct DrillSettings {
-  std::string program_name;           // "tense", "joiner"
-  std::string picture_file;           // "tense.pic", "joiner.PIC"
+  std::string_view program_name;      // "tense", "joiner"
+  std::string_view picture_file;      // "tense.pic", "joiner.PIC"
   bool title_clears_screen;           // show_title_picture clears first
   int centring_base;                  // 21 or 20
   bool centred_records_cursor;        // print_centred sets saved_row, saved_col
-  std::string break_characters;       // " " or " -"
+  std::string_view break_characters;  // " " or " -"
   bool paragraph_ends_with_line_end;  // last piece: line end (joiner) or cursor recorded (tense)
   bool wait_after_word_too_long;
   double pause_seconds;  // 1.5 or 2
   SentenceLayout sentence_layout;
   bool banner_clears_first;  // prompt_banner blanks from row 23 before drawing
 
-  std::array<std::string, 6> praise_texts;
+  std::array<std::string_view, 6> praise_texts;
   PraiseDisplay praise_display;
   int praise_row;  // 19 or 18
 
-  std::string practice_label;
+  std::string_view practice_label;
   Box practice_box;
   int practice_col;  // 0: centred on row 24
 
-  std::string another_example_text;
+  std::string_view another_example_text;
   Box another_example_box;
   bool another_example_reads_answer;
 
   ScoreReportStyle score_report_style;
   std::size_t score_name_limit;  // 0: the name as typed
-  std::string count_word;        // " answers, " or " problems, "
+  std::string_view count_word;   // " answers, " or " problems, "
   int score_row;
   int score_single_spaced;
   int play_again_row;
 };
-
-const DrillSettings& tense_settings();
-const DrillSettings& joiner_settings();
 
 }  // namespace shell

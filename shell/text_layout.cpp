@@ -14,9 +14,9 @@ constexpr std::string_view kWordTooLong = "\aWORD TOO LONG";
 
 // 1-based position of the rightmost break character among the first `width`
 // characters of text, or 0 when there is none.
-int rightmost_break(const std::string& text, int width, const std::string& breaks) {
+int rightmost_break(const std::string& text, int width, std::string_view breaks) {
   for (int position = width; position >= 1; --position) {
-    if (breaks.find(text[static_cast<std::size_t>(position - 1)]) != std::string::npos) {
+    if (breaks.find(text[static_cast<std::size_t>(position - 1)]) != std::string_view::npos) {
       return position;
     }
   }
@@ -97,16 +97,16 @@ void Lesson::report_word_too_long() {
   if (settings_.wait_after_word_too_long) wait_for_key();
 }
 
-void Lesson::show_sentence() {
+void Lesson::show_sentence(std::string_view sentence) {
   if (settings_.sentence_layout == SentenceLayout::WrappedAndFramed) {
     para_width = 36;
     para_left = 3;
     text_row = 7;
-    para_text = current_sentence_text();
+    para_text = std::string(sentence);
     print_paragraph();
     draw_sentence_frame();
   } else {
-    line_text = current_sentence_text();
+    line_text = std::string(sentence);
     text_row = 8;
     print_centred();
   }

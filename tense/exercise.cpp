@@ -29,10 +29,10 @@ void TenseDrill::exercise() {
   opening();
   for (;;) {
     run_sentence();
-    if (order_position < kMaxPracticePosition) {
+    if (order_position_ < kMaxPracticePosition) {
       ask_another_example();
       if (answer_text == "y" || answer_text == "Y") {
-        move_to(order_position + 1);
+        move_to(order_position_ + 1);
         clear_row = 10;
         clear_below();
       } else {
@@ -44,7 +44,7 @@ void TenseDrill::exercise() {
       }
     } else {
       if (scored_count == kScoredSentences) score_report();
-      move_to(order_position + 1);
+      move_to(order_position_ + 1);
       score_mode = 5;
       prompt_banner();
       ++answer_count;
@@ -53,15 +53,12 @@ void TenseDrill::exercise() {
   }
 }
 
-void TenseDrill::move_to(int position) {
-  order_position = position;
-  current_sentence = sentence_order[position];
-}
+void TenseDrill::move_to(int position) { order_position_ = position; }
 
 void TenseDrill::opening() {
   for (int row = kFirstWorkRow; row <= kQuestionRow; ++row) {
     con_.locate(row, 1);
-    con_.print_text(blank_line, true);
+    con_.print_text(shell::kBlankLine, true);
   }
   print_at(kQuestionRow, 2, "Do you want instructions (Y/N)? ");
   allowed_keys = "YyNn";
@@ -70,7 +67,7 @@ void TenseDrill::opening() {
   if (answer_text == "y" || answer_text == "Y") show_instructions();
 
   con_.locate(kQuestionRow, 1);
-  con_.print_text(blank_line, true);
+  con_.print_text(shell::kBlankLine, true);
   print_at(kQuestionRow, 2, "What is your first name? ");
   allowed_keys = "";
   max_length = 14;
@@ -88,7 +85,7 @@ void TenseDrill::run_sentence() {
   clear_row = kFirstWorkRow;
   clear_below();
   if (score_mode != 5) show_practice_label();
-  show_sentence();
+  show_sentence(current_record().sentence);
   const int last_sentence_row = text_row;
   bar_y = 8 * last_sentence_row + 24;
   draw_bar();
@@ -101,11 +98,10 @@ void TenseDrill::verb_step(int last_sentence_row) {
   allowed_keys = "";
   max_length = 20;
   read_answer();
-  typed_verb = answer_text;
   if (score_mode == 5) ++answer_count;
 
-  const std::string& verb = current_record().verb;
-  if (typed_verb == verb) {
+  const std::string verb(current_record().verb);
+  if (answer_text == verb) {
     praise();
   } else {
     line_text = "The verb is " + verb + ".";
@@ -124,26 +120,27 @@ void TenseDrill::verb_step(int last_sentence_row) {
 void TenseDrill::tense_step() {
   const SentenceRecord& record = current_record();
   con_.locate(12, 1);
-  con_.print_text(record.verb + " is in the --", true);
+  con_.print_text(std::string(record.verb) + " is in the --", true);
   for (int k = 1; k <= kTenseCount; ++k) {
-    paragraph(shell::number_text(k) + "." + tense_names[k], 13 + k, 13, 36, single_spaced);
+    paragraph(shell::number_text(k) + "." + std::string(tense_name(tense_numbered(k))), 13 + k, 13,
+              36, single_spaced);
   }
 
   print_at(21, 1, "Your choice (1-6)?  ");
   allowed_keys = "123456";
   max_length = 1;
   read_answer();
-  tense_choice = answer_text.at(0) - '0';
+  const Tense choice = tense_numbered(answer_text.at(0) - '0');
 
   clear_row = 14;
   clear_below();
-  line_text = shell::number_text(tense_choice) + ". " + tense_names[tense_choice] + " tense";
+  line_text = shell::number_text(number_of(choice)) + ". " + tense_heading(choice);
   text_row = 14;
   print_centred();
-  if (tense_choice == record.tense_number) {
+  if (choice == record.tense) {
     praise();
   } else {
-    explain_tense();
+    explain_tense(record);
   }
 }
 

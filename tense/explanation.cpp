@@ -8,91 +8,107 @@
 namespace tense {
 
 namespace {
+
 constexpr int kExplanationRow = 16;
+constexpr char kOpenQuote = '`';
+constexpr char kCloseQuote = '\'';
 
-bool starts_with(const std::string& text, std::string_view prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
+std::string in_quotes(std::string_view text) {
+  return kOpenQuote + std::string(text) + kCloseQuote;
 }
-}  // namespace
 
-void TenseDrill::compose_explanation() {
-  const SentenceRecord& record = current_record();
-  const std::string& verb = record.verb;
-  const std::string quoted_verb = open_quote + verb + close_quote;
-  const int tense = record.tense_number;
+std::string heading(Tense tense) { return tense_heading(tense); }
+
+// Where the explanation's paragraph stands and how it is spaced; the rules differ.
+struct ExplanationLayout {
+  int left = 3;
+  int width = 36;
+  int single_spaced = 0;
+};
+
+struct Explanation {
+  std::string text;
+  ExplanationLayout layout;
+};
+
+Explanation explanation_of(const SentenceRecord& record) {
+  const std::string_view verb = record.verb;
+  const std::string quoted_verb = in_quotes(verb);
   std::string head;
   std::string body;
-  para_width = 36;
-  para_left = 3;
-  single_spaced = 0;
+  ExplanationLayout layout;
 
-  switch (tense) {
-    case 1:
-    case 2:
+  switch (record.tense) {
+    case Tense::Present:
+    case Tense::Past:
       head = verb;
-      body = " has no auxiliary and the action is in the" + tense_names[tense] +
-             " so the verb is in the" + tense_headings[tense] + ".";
+      body = " has no auxiliary and the action is in the" + std::string(tense_name(record.tense)) +
+             " so the verb is in the" + heading(record.tense) + ".";
       break;
-    case 3:
-      if (starts_with(verb, "will")) {
+    case Tense::Future:
+      if (verb.starts_with("will")) {
         head = "Will";
-      } else if (starts_with(verb, "shall")) {
+      } else if (verb.starts_with("shall")) {
         head = "Shall";
-        para_left = 4;
+        layout.left = 4;
       }
       if (!head.empty()) {
-        body = " indicates the" + tense_headings[3] + " and the verb, " + quoted_verb +
-               " has no other auxiliary; it is in the" + tense_headings[3] + ".";
-        single_spaced = 1;
+        body = " indicates the" + heading(Tense::Future) + " and the verb, " + quoted_verb +
+               " has no other auxiliary; it is in the" + heading(Tense::Future) + ".";
+        layout.single_spaced = 1;
       }
       break;
-    case 4:
-      if (starts_with(verb, "have")) {
+    case Tense::PresentPerfect:
+      if (verb.starts_with("have")) {
         head = "Have";
-      } else if (starts_with(verb, "has")) {
+      } else if (verb.starts_with("has")) {
         head = "Has";
       }
       if (!head.empty()) {
-        body = " is in the" + tense_headings[1] + ", so " + quoted_verb + " is in the" +
-               tense_headings[4] + ".";
-        para_width = 33;
-        para_left = 6;
+        body = " is in the" + heading(Tense::Present) + ", so " + quoted_verb + " is in the" +
+               heading(Tense::PresentPerfect) + ".";
+        layout.width = 33;
+        layout.left = 6;
       }
       break;
-    case 5:
+    case Tense::PastPerfect:
       head = "Had";
-      body = " is in the" + tense_headings[2] + ", so the verb is in the" + tense_headings[5] + ".";
+      body = " is in the" + heading(Tense::Past) + ", so the verb is in the" +
+             heading(Tense::PastPerfect) + ".";
       break;
-    case 6:
-      if (starts_with(verb, "will")) {
+    case Tense::FuturePerfect:
+      if (verb.starts_with("will")) {
         head = "Will have";
-      } else if (starts_with(verb, "shall")) {
+      } else if (verb.starts_with("shall")) {
         head = "Shall have";
       }
       if (!head.empty()) {
-        body = " is in the" + tense_headings[3] + "; " + quoted_verb + " is in the" +
-               tense_headings[6] + ".";
-        para_width = 32;
-        para_left = 6;
+        body = " is in the" + heading(Tense::Future) + "; " + quoted_verb + " is in the" +
+               heading(Tense::FuturePerfect) + ".";
+        layout.width = 32;
+        layout.left = 6;
       }
       break;
-    default:
-      break;
   }
 
-  // A verb no rule fits (the bank has none) is still named with its tense.
+  // A verb no rule fits (the built-in bank has none) is still named with its tense.
   if (head.empty()) {
     head = verb;
-    body = " is in the" + tense_headings[tense >= 1 && tense <= kTenseCount ? tense : 1] + ".";
+    body = " is in the" + heading(record.tense) + ".";
   }
-  explanation = open_quote + head + close_quote + body;
+  return {in_quotes(head) + body, layout};
 }
 
-void TenseDrill::explain_tense() {
-  compose_explanation();
-  para_text = explanation;
-  text_row = kExplanationRow;
-  print_paragraph();
+}  // namespace
+
+std::string compose_explanation(const SentenceRecord& record) {
+  return explanation_of(record).text;
+}
+
+void TenseDrill::explain_tense(const SentenceRecord& record) {
+  const Explanation explanation = explanation_of(record);
+  paragraph(explanation.text, kExplanationRow, explanation.layout.left, explanation.layout.width,
+            explanation.layout.single_spaced);
 }
 
 }  // namespace tense

@@ -15,14 +15,14 @@ constexpr int kExampleBarY = 112;
 
 void TenseDrill::show_instructions() {
   instructions_opening_page();
-  for (int k = 1; k <= kTenseCount; ++k) worked_example_page(k);
+  for (int k = 1; k <= kTenseCount; ++k) worked_example_page(tense_numbered(k));
   instructions_closing_page();
 }
 
 void TenseDrill::instructions_opening_page() {
   // Only row 10 is blanked: the title picture stays around the page's text.
   con_.locate(kPageTopRow, 1);
-  con_.print_text(blank_line, true);
+  con_.print_text(shell::kBlankLine, true);
   line_text = kInstructionsHeading;
   text_row = 7;
   print_centred();
@@ -41,18 +41,18 @@ void TenseDrill::instructions_opening_page() {
   clear_below();
 }
 
-void TenseDrill::worked_example_page(int tense_number) {
-  const std::string& heading = tense_headings[tense_number];
+void TenseDrill::worked_example_page(Tense tense) {
+  const std::string heading = tense_heading(tense);
   con_.locate(kPageTopRow, 1);
   con_.print_text(heading, true);
   con_.draw_line(8, kUnderlineY, 8 * static_cast<int>(heading.size()), kUnderlineY, 2,
                  rt::LineKind::Box);
 
-  const WorkedExample& example = worked_examples[tense_number];
-  paragraph(example.sentence, 13, example.column, 36, 0);
+  const WorkedExample& example = worked_example(tense);
+  paragraph(std::string(example.sentence), 13, example.column, 36, 0);
   bar_y = kExampleBarY;
   draw_bar();
-  paragraph(example_notes[tense_number], 17, 3, 36, 0);
+  paragraph(std::string(example.note), 17, 3, 36, 0);
   prompt_banner();
   clear_row = kPageTopRow;
   clear_below();

@@ -2,90 +2,70 @@
 // a numbered list of six. One TenseDrill holds all the state of one run of the program.
 #pragma once
 
-#include <array>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/core/console.h"
 #include "shell/lesson.h"
+#include "tense/sentence_bank.h"
 
 namespace tense {
 
-constexpr int kBankSize = 24;
-constexpr int kTenseCount = 6;
 constexpr int kMaxPracticePosition = 3;  // sentences 1 to 3 of the order may be practice
 constexpr int kScoredSentences = 10;
 
-// A table numbered from 1, like the records and tenses it holds; slot 0 stays unused.
-template <typename T, int Count>
-using Numbered = std::array<T, Count + 1>;
-
-struct SentenceRecord {
-  std::string sentence;
-  std::string verb;      // the whole verb, helping verbs included, lower case
-  int tense_number = 0;  // 1 present ... 6 future perfect
-};
-
-struct WorkedExample {
-  std::string sentence;
-  int column = 0;  // where the instruction page prints it
-};
+// The explanation of the tense of a record: it names the helping verb and the tense that
+// follows from it, whatever the pupil chose.
+std::string compose_explanation(const SentenceRecord& record);
 
 class TenseDrill : public shell::Lesson {
  public:
-  explicit TenseDrill(rt::Console& console);
+  explicit TenseDrill(rt::Console& console, SentenceBank bank = kSentenceBank);
 
   // Start-up, then the exercise. Leaves only by rt::ProgramExit from the console.
   [[noreturn]] void run();
 
-  // Screen, seed, order, tables and title picture: everything before the opening.
+  // Screen, seed, order and title picture: everything before the opening.
   void start_up();
   // The instructions question, the names and every sentence, ending in the score report.
   [[noreturn]] void exercise();
-  // Prints the explanation of the tense of record current_sentence from row 16.
-  void explain_tense();
+  // Prints the explanation of the tense of the record from row 16.
+  void explain_tense(const SentenceRecord& record);
   // The opening page, six worked-example pages and the closing page.
   void show_instructions();
 
-  const SentenceRecord& current_record() const { return bank[current_sentence]; }
-
-  int bank_size = 0;
-  Numbered<SentenceRecord, kBankSize> bank{};
-  Numbered<int, kBankSize> sentence_order{};  // position -> record number
-  Numbered<int, kBankSize> taken{};           // record already placed in the order
-  Numbered<std::string, kTenseCount> tense_names{};
-  Numbered<std::string, kTenseCount> tense_headings{};
-  Numbered<WorkedExample, kTenseCount> worked_examples{};
-  Numbered<std::string, kTenseCount> example_notes{};
-  std::string open_quote;
-  std::string close_quote;
-  std::string typed_verb;
-  int tense_choice = 0;
-  std::string explanation;
-
- protected:
-  const std::string& current_sentence_text() const override;
+  // The bank numbered from 1, and the order of start-up: position (from 1) -> record.
+  SentenceBank bank() const { return bank_; }
+  const SentenceRecord& record(int number) const { return shell::numbered(bank_, number); }
+  std::span<const int> sentence_order() const { return sentence_order_; }
+  int sentence_order_at(int position) const { return shell::numbered(sentence_order_, position); }
 
  private:
   void set_up_screen();
-  void shuffle();
-  void fill_tables();
 
   void opening();
   void run_sentence();
   void verb_step(int last_sentence_row);
   void tense_step();
   void move_to(int position);
-
-  void compose_explanation();
+  const SentenceRecord& current_record() const {
+    return record(sentence_order_at(order_position_));
+  }
 
   void instructions_opening_page();
-  void worked_example_page(int tense_number);
+  void worked_example_page(Tense tense);
   void instructions_closing_page();
 
   // Sets the paragraph inputs and prints it; leaves what print_paragraph leaves.
   void paragraph(const std::string& text, int row, int left, int width, int spacing);
   // Prints text at (row, col) without a line end.
   void print_at(int row, int col, const std::string& text);
+
+  SentenceBank bank_;
+  std::vector<int> sentence_order_;
+  int order_position_ = 0;
 };
 
 }  // namespace tense

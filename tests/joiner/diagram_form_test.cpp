@@ -59,8 +59,7 @@ constexpr FormPixel kFormPixels[] = {
 TEST_F(DiagramForm, PixelsOfTheFormForANounAndAnAdjective) {
   for (int record : {2, 1}) {  // "This is our house." noun, "The city was silent." adjective
     rig.console.clear_screen();
-    rig.drill.current_sentence = record;
-    rig.drill.draw_diagram_form();
+    rig.drill.draw_diagram_form(rig.drill.record(record));
     for (const FormPixel& p : kFormPixels) {
       SCOPED_TRACE(std::string(p.what) + " record " + std::to_string(record));
       EXPECT_EQ(pixel(p.x, p.y), record == 2 ? p.noun_colour : p.adjective_colour)
@@ -82,9 +81,8 @@ constexpr SubjectPlace kSubjectPlaces[] = {
 TEST_F(DiagramForm, SubjectsStandNearTheMiddleOfTheSubjectLine) {
   for (const SubjectPlace& place : kSubjectPlaces) {
     rig.console.clear_screen();
-    rig.drill.current_sentence = place.record;
-    rig.drill.place_word(DiagramWord::Subject);
-    const std::string& subject = rig.drill.record(place.record).subject;
+    rig.drill.place_word(DiagramWord::Subject, rig.drill.record(place.record));
+    const std::string subject(rig.drill.record(place.record).subject);
     SCOPED_TRACE(subject);
     EXPECT_EQ(joiner_test::trimmed_row(rows(), 12), std::string(place.column - 1, ' ') + subject);
   }
@@ -94,11 +92,10 @@ TEST_F(DiagramForm, SubjectsStandNearTheMiddleOfTheSubjectLine) {
 TEST_F(DiagramForm, EveryPlacedSentenceKeepsTheDividersWhole) {
   for (int record = 1; record <= joiner::kSentenceCount; ++record) {
     rig.console.clear_screen();
-    rig.drill.current_sentence = record;
-    rig.drill.draw_diagram_form();
+    rig.drill.draw_diagram_form(rig.drill.record(record));
     for (DiagramWord w :
          {DiagramWord::Subject, DiagramWord::LinkingVerb, DiagramWord::Complement}) {
-      rig.drill.place_word(w);
+      rig.drill.place_word(w, rig.drill.record(record));
     }
     const joiner::SentenceRecord& r = rig.drill.record(record);
     SCOPED_TRACE("record " + std::to_string(record));
@@ -106,7 +103,7 @@ TEST_F(DiagramForm, EveryPlacedSentenceKeepsTheDividersWhole) {
     EXPECT_EQ(row12.substr(19, r.linking_verb.size()), r.linking_verb);
     EXPECT_EQ(row12.substr(29, r.complement.size()), r.complement);
     EXPECT_NE(row12.find(r.subject), std::string::npos);
-    const int slant = r.complement_kind == joiner::kPredicateAdjective ? 1 : 3;
+    const int slant = r.complement_kind == joiner::ComplementKind::PredicateAdjective ? 1 : 3;
     for (int y = 90; y <= 95; ++y) {
       EXPECT_EQ(pixel(124, y), 3) << "upright divider at y " << y;
       EXPECT_EQ(pixel(125, y), 3) << "upright divider at y " << y;
@@ -170,9 +167,8 @@ TEST_F(DiagramForm, FramesAroundTheLineOnRow8) {
     rig.console.clear_screen();
     std::string text = c.text;
     if (text.empty()) {
-      rig.drill.current_sentence = c.record;
-      rig.drill.show_sentence();
       text = rig.drill.record(c.record).sentence;
+      rig.drill.show_sentence(text);
     } else {
       rig.drill.line_text = text;
       rig.drill.text_row = 8;

@@ -14,8 +14,8 @@
 #include "runtime/core/backend.h"
 #include "runtime/core/console.h"
 #include "runtime/core/dump.h"
-#include "runtime/headless/headless_backend.h"
 #include "runtime/core/screen.h"
+#include "runtime/headless/headless_backend.h"
 
 namespace joiner_test {
 
@@ -89,6 +89,21 @@ struct LessonRig {
   joiner::JoinerDrill drill;
   std::size_t pushed = 0;
   std::map<std::string, std::size_t> marks;
+};
+
+// A record's words as strings, to build the expected lines from.
+struct RecordText {
+  explicit RecordText(const joiner::SentenceRecord& record)
+      : sentence(record.sentence),
+        subject(record.subject),
+        linking_verb(record.linking_verb),
+        complement(record.complement),
+        complement_kind(record.complement_kind) {}
+  std::string sentence;
+  std::string subject;
+  std::string linking_verb;
+  std::string complement;
+  joiner::ComplementKind complement_kind;
 };
 
 // The first clock from `from` on whose shuffle draws `record` first.

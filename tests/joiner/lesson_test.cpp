@@ -14,6 +14,7 @@
 namespace {
 
 using joiner_test::LessonRig;
+using joiner_test::RecordText;
 using joiner_test::ScreenRows;
 using joiner_test::text_at;
 using joiner_test::trimmed_row;
@@ -48,7 +49,7 @@ std::string wrong_for(const std::string& right) {
 // Queues the three answers of the sentence at `position`, marking the screens the pupil
 // sees after each answer, and the key that follows the complement.
 void answer_sentence(LessonRig& rig, int position, Answers a, const std::string& after) {
-  const joiner::SentenceRecord& r = rig.drill.record(rig.drill.sentence_order_at(position));
+  const RecordText r(rig.drill.record(rig.drill.sentence_order_at(position)));
   const std::string tag = std::to_string(position);
   rig.mark("typing " + tag);
   rig.type((a.verb ? r.linking_verb : wrong_for(r.linking_verb)) + "\r");
@@ -64,7 +65,7 @@ void answer_sentence(LessonRig& rig, int position, Answers a, const std::string&
 
 // What the pupil saw for the sentence at `position`, answered as `a`.
 void expect_sentence_screens(const LessonRig& rig, int position, Answers a) {
-  const joiner::SentenceRecord& r = rig.drill.record(rig.drill.sentence_order_at(position));
+  const RecordText r(rig.drill.record(rig.drill.sentence_order_at(position)));
   const std::string tag = std::to_string(position);
   SCOPED_TRACE("position " + tag + ": " + r.sentence);
 
@@ -97,7 +98,7 @@ void expect_sentence_screens(const LessonRig& rig, int position, Answers a) {
   EXPECT_NE(subject[11].find(r.subject), std::string::npos);
   EXPECT_EQ(text_at(subject, 12, 20, r.linking_verb.size()), r.linking_verb);
 
-  const bool noun = r.complement_kind == joiner::kPredicateNoun;
+  const bool noun = r.complement_kind == joiner::ComplementKind::PredicateNoun;
   const std::string kind = noun ? "noun" : "adjective";
   const ScreenRows complement = rig.rows_at("complement " + tag);
   EXPECT_EQ(

@@ -12,6 +12,7 @@ namespace {
 
 using joiner::kSentenceCount;
 using joiner_test::LessonRig;
+using joiner_test::RecordText;
 
 std::vector<int> order_after_start_up(double clock) {
   LessonRig rig(clock);
@@ -40,7 +41,7 @@ TEST(JoinerStartUp, EveryAnswerOfTheBankCanBeTyped) {
   rig.drill.start_up();
   int nouns = 0;
   for (int n = 1; n <= kSentenceCount; ++n) {
-    const joiner::SentenceRecord& r = rig.drill.record(n);
+    const RecordText r(rig.drill.record(n));
     SCOPED_TRACE("record " + std::to_string(n) + ": " + r.sentence);
     EXPECT_LE(r.sentence.size(), 36u);
     for (const std::string* word : {&r.subject, &r.linking_verb, &r.complement}) {
@@ -49,15 +50,15 @@ TEST(JoinerStartUp, EveryAnswerOfTheBankCanBeTyped) {
     }
     EXPECT_LE(r.subject.size(), 10u);
     EXPECT_LE(r.complement.size(), 10u);
-    if (r.complement_kind == joiner::kPredicateNoun) ++nouns;
+    if (r.complement_kind == joiner::ComplementKind::PredicateNoun) ++nouns;
   }
   EXPECT_EQ(nouns, 14);
   EXPECT_EQ(rig.drill.record(23).complement, "germ-free");
-  EXPECT_EQ(rig.drill.kind_name(1), "noun");
-  EXPECT_EQ(rig.drill.kind_name(2), "adjective");
-  EXPECT_EQ(rig.drill.other_linking_verb(11), "");
-  EXPECT_EQ(rig.drill.other_linking_verb(12), "taste");
-  EXPECT_EQ(rig.drill.instruction_paragraph(4),
+  EXPECT_EQ(joiner::kind_name(joiner::ComplementKind::PredicateNoun), "noun");
+  EXPECT_EQ(joiner::kind_name(joiner::ComplementKind::PredicateAdjective), "adjective");
+  EXPECT_EQ(joiner::other_linking_verb(11), "");
+  EXPECT_EQ(joiner::other_linking_verb(12), "taste");
+  EXPECT_EQ(joiner::instruction_paragraph(4),
             "The forms of the verb `be' are the most common linking verbs.");
 }
 

@@ -9,9 +9,6 @@
 namespace shell_test {
 namespace {
 
-using shell::joiner_settings;
-using shell::tense_settings;
-
 const std::string kYesNo = "YyNn";
 const std::string kTenseNumber = "123456";
 const std::string kJoinerVerb = "abcdefghijklmnopqrstuvwxyzTMESJCDKWOA-";

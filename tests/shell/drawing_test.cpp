@@ -8,8 +8,6 @@
 namespace shell_test {
 namespace {
 
-using shell::tense_settings;
-
 struct PixelCase {
   int x;
   int y;

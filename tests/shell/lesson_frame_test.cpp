@@ -12,9 +12,6 @@
 namespace shell_test {
 namespace {
 
-using shell::joiner_settings;
-using shell::tense_settings;
-
 TEST(Percent, RoundsToTheNearestWholeNumberHalvesUp) {
   struct Case {
     int right, total, expected;

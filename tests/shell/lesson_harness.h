@@ -11,11 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "joiner/lesson_settings.h"
 #include "runtime/core/backend.h"
 #include "runtime/core/dump.h"
 #include "runtime/headless/headless_console.h"
 #include "shell/lesson.h"
 #include "shell/settings.h"
+#include "tense/lesson_settings.h"
 
 namespace shell_test {
 
@@ -23,13 +25,12 @@ constexpr double kNoon = 12 * 3600.0;
 // A data folder that holds no pictures wherever the tests run from.
 inline const std::filesystem::path kNoPictureFolder = "/nonexistent/grammar-drills-test-data";
 
+inline const shell::DrillSettings& tense_settings() { return tense::kLessonSettings; }
+inline const shell::DrillSettings& joiner_settings() { return joiner::kLessonSettings; }
+
 class TestLesson : public shell::Lesson {
  public:
   using shell::Lesson::Lesson;
-  std::string sentence;
-
- protected:
-  const std::string& current_sentence_text() const override { return sentence; }
 };
 
 struct Drill {

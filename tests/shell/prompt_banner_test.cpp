@@ -10,9 +10,6 @@
 namespace shell_test {
 namespace {
 
-using shell::joiner_settings;
-using shell::tense_settings;
-
 // The banner as it stands while waiting: Escape leaves it on the screen.
 void show_banner_and_escape(Drill& drill) {
   drill.keys().push_key("\x1b");

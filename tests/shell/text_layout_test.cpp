@@ -10,9 +10,6 @@
 namespace shell_test {
 namespace {
 
-using shell::joiner_settings;
-using shell::tense_settings;
-
 struct CentredCase {
   const char* name;
   const shell::DrillSettings& settings;
@@ -378,8 +375,7 @@ TEST(PrintParagraph, NeverWritesBelowRow25NorScrolls) {
 
 TEST(ShowSentence, TenseWrapsFromRow7AndFrames) {
   Drill drill(tense_settings());
-  drill.lesson.sentence = "Many a weary traveler has stopped to rest at this mountain spring.";
-  drill.lesson.show_sentence();
+  drill.lesson.show_sentence("Many a weary traveler has stopped to rest at this mountain spring.");
   // Columns 1 and 40 carry the frame.
   EXPECT_EQ(drill.text_at(7, 2, 38), " Many a weary traveler has stopped    ");
   EXPECT_EQ(drill.text_at(8, 2, 38), std::string(38, ' '));
@@ -396,8 +392,7 @@ TEST(ShowSentence, TenseWrapsFromRow7AndFrames) {
 
 TEST(ShowSentence, JoinerCentresOnRow8) {
   Drill drill(joiner_settings());
-  drill.lesson.sentence = "The soup tastes salty.";
-  drill.lesson.show_sentence();
+  drill.lesson.show_sentence("The soup tastes salty.");
   EXPECT_EQ(rt::screen_text(drill.screen()), screen_with({{8, 9, "The soup tastes salty."}}));
   EXPECT_EQ(drill.lesson.text_col, 9);
   EXPECT_EQ(drill.lesson.text_len, 22);

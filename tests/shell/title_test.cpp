@@ -10,15 +10,12 @@
 namespace shell_test {
 namespace {
 
-using shell::joiner_settings;
-using shell::tense_settings;
-
 // A folder holding an all-white picture under the drill's file name.
 class PictureFolder {
  public:
-  explicit PictureFolder(const std::string& file_name)
+  explicit PictureFolder(std::string_view file_name)
       : dir_(std::filesystem::temp_directory_path() /
-             ("shell_title_" + std::to_string(::getpid()) + "_" + file_name)) {
+             ("shell_title_" + std::to_string(::getpid()) + "_" + std::string(file_name))) {
     std::filesystem::create_directories(dir_);
     rt::Screen white;
     white.fill_rect(0, 0, 319, 199, 3);
@@ -68,7 +65,8 @@ TEST(ShowTitlePicture, AMissingPictureLeavesABlackPictureArea) {
     for (int y = 0; y < 200; ++y) {
       for (int x = 0; x < 320; ++x) ASSERT_EQ(drill.pixel(x, y), 0) << x << ", " << y;
     }
-    EXPECT_NE(drill.headless.event_log().find("picture " + settings->picture_file + " missing"),
+    EXPECT_NE(drill.headless.event_log().find("picture " + std::string(settings->picture_file) +
+                                              " missing"),
               std::string::npos);
   }
 }

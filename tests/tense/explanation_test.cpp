@@ -13,6 +13,8 @@
 namespace tense_test {
 namespace {
 
+using tense::Tense;
+
 struct ExplanationCase {
   int record;
   int column;                      // where every line starts
@@ -26,10 +28,9 @@ class Explanation : public ::testing::Test {
     drill.start_up();
   }
 
-  ScreenRows explain(int record) {
+  ScreenRows explain(const tense::SentenceRecord& record) {
     console.clear_screen();
-    drill.current_sentence = record;
-    drill.explain_tense();
+    drill.explain_tense(record);
     return rt::screen_text(console.screen());
   }
 
@@ -171,26 +172,26 @@ TEST_F(Explanation, EveryRecordOfTheBankGetsItsRuleTextAndLines) {
   };
   for (const ExplanationCase& c : cases) {
     SCOPED_TRACE("record " + std::to_string(c.record));
-    const ScreenRows rows = explain(c.record);
+    const ScreenRows rows = explain(drill.record(c.record));
     expect_lines(rows, c);
     std::string text;
     for (const std::string& line : c.lines) text += line;
-    EXPECT_EQ(drill.explanation, text);
+    EXPECT_EQ(tense::compose_explanation(drill.record(c.record)), text);
   }
 }
 
 TEST_F(Explanation, AVerbThatNoRuleFitsIsStillNamedWithItsTense) {
   const std::vector<std::pair<tense::SentenceRecord, std::string>> cases = {
-      {{"They go.", "go", 3}, "`go' is in the future tense."},
-      {{"They be gone.", "be gone", 4}, "`be gone' is in the present perfect tense."},
-      {{"Will they have gone?", "Will have gone", 6},
+      {{"They go.", "go", Tense::Future}, "`go' is in the future tense."},
+      {{"They be gone.", "be gone", Tense::PresentPerfect},
+       "`be gone' is in the present perfect tense."},
+      {{"Will they have gone?", "Will have gone", Tense::FuturePerfect},
        "`Will have gone' is in the future perfect tense."},
   };
   for (const auto& [record, text] : cases) {
     SCOPED_TRACE(record.verb);
-    drill.bank[1] = record;
-    const ScreenRows rows = explain(1);
-    EXPECT_EQ(drill.explanation, text);
+    const ScreenRows rows = explain(record);
+    EXPECT_EQ(tense::compose_explanation(record), text);
     // From row 16, column 3, a blank row between lines.
     EXPECT_EQ(rows[15].substr(0, 3), "  `");
     std::string shown = rtrim(rows[15].substr(2));

@@ -66,8 +66,9 @@ void expect_sentence_screens(const LessonLog& lesson, const tense::TenseDrill& b
   ASSERT_EQ(verb_prompts.size(), lesson.records_shown.size());
   ASSERT_EQ(tense_prompts.size(), lesson.records_shown.size());
   for (std::size_t i = 0; i < lesson.records_shown.size(); ++i) {
-    const tense::SentenceRecord& record = bank_source.bank[lesson.records_shown[i]];
-    SCOPED_TRACE("sentence " + std::to_string(i + 1) + ": " + record.sentence);
+    const tense::SentenceRecord& record = bank_source.record(lesson.records_shown[i]);
+    const std::string verb(record.verb);
+    SCOPED_TRACE("sentence " + std::to_string(i + 1) + ": " + std::string(record.sentence));
     const Snapshot& prompt = *verb_prompts[i];
     const int last_row = rtrim(prompt.rows[8]).empty() ? 7 : 9;
     EXPECT_EQ(prompt.rows[last_row + 5].substr(0, 14), "The verb is:  ");
@@ -78,7 +79,7 @@ void expect_sentence_screens(const LessonLog& lesson, const tense::TenseDrill& b
     EXPECT_EQ(rtrim(prompt.rows[23]) == std::string(12, ' ') + "PRACTICE ITEM", practising);
 
     const Snapshot& verb_result = *after_verb[i];
-    const std::string correction = "The verb is " + record.verb + ".";
+    const std::string correction = "The verb is " + verb + ".";
     const std::string correction_row = rtrim(verb_result.rows[last_row + 8]);
     if (correction_row.empty()) {
       EXPECT_TRUE(is_praise_on_row_19(verb_result)) << verb_result.rows[18];
@@ -92,14 +93,14 @@ void expect_sentence_screens(const LessonLog& lesson, const tense::TenseDrill& b
     }
 
     const Snapshot& menu = *tense_prompts[i];
-    EXPECT_EQ(row_from(menu.rows, 12, 1), record.verb + " is in the --");
+    EXPECT_EQ(row_from(menu.rows, 12, 1), verb + " is in the --");
     EXPECT_EQ(row_from(menu.rows, 14, 1), std::string(12, ' ') + " 1. present");
     EXPECT_EQ(row_from(menu.rows, 19, 1), std::string(12, ' ') + " 6. future perfect");
 
     const Snapshot& tense_result = *after_tense[i];
     const std::string choice_line = rtrim(tense_result.rows[13]);
-    const bool right_choice =
-        choice_line.find(std::to_string(record.tense_number) + ".  ") != std::string::npos;
+    const bool right_choice = choice_line.find(std::to_string(tense::number_of(record.tense)) +
+                                               ".  ") != std::string::npos;
     EXPECT_NE(choice_line.find(" tense"), std::string::npos) << choice_line;
     if (right_choice) {
       EXPECT_TRUE(is_praise_on_row_19(tense_result));
@@ -179,7 +180,8 @@ TEST(TenseLesson, EscapeAtTheTenseChoiceLeavesForTheMenu) {
   rt::Console console(backend, data_dir());
   tense::TenseDrill drill(console);
   drill.start_up();
-  backend.push_keys("n\rAnn\rLee\r" + drill.bank[drill.sentence_order[1]].verb + "\r \x1b");
+  backend.push_keys("n\rAnn\rLee\r" + std::string(drill.record(drill.sentence_order_at(1)).verb) +
+                    "\r \x1b");
   try {
     drill.exercise();
     FAIL() << "the exercise returned";

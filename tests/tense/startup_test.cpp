@@ -19,11 +19,11 @@ std::vector<int> order_after_start_up(double clock) {
   rt::Console console(backend, data_dir());
   tense::TenseDrill drill(console);
   drill.start_up();
-  return {drill.sentence_order.begin() + 1, drill.sentence_order.end()};
+  return {drill.sentence_order().begin(), drill.sentence_order().end()};
 }
 
 TEST(TenseStartUp, TheOrderIsAPermutationOfTheRecordsForAnyClock) {
-  std::vector<int> all_records(tense::kBankSize);
+  std::vector<int> all_records(tense::kSentenceBank.size());
   std::iota(all_records.begin(), all_records.end(), 1);
   for (double clock : {0.0, 0.5, 36000.0, 45296.75, 86399.99}) {
     SCOPED_TRACE(clock);
@@ -46,18 +46,16 @@ TEST(TenseStartUp, FillsTheTablesAndShowsTheTitlePicture) {
   tense::TenseDrill drill(console);
   drill.start_up();
 
-  EXPECT_EQ(drill.bank_size, 24);
-  EXPECT_EQ(drill.bank[6].verb, "have eaten");
-  EXPECT_EQ(drill.bank[24].sentence, "The Smiths have lived here for years.");
-  EXPECT_EQ(drill.tense_headings[4], " present perfect tense");
-  EXPECT_EQ(drill.tense_headings[1], " present tense");
-  EXPECT_EQ(drill.tense_names[6], " future perfect");
-  EXPECT_EQ(drill.open_quote, "`");
-  EXPECT_EQ(drill.close_quote, "'");
-  EXPECT_EQ(drill.blank, " ");
-  EXPECT_EQ(drill.blank_line, std::string(40, ' '));
-  EXPECT_EQ(drill.worked_examples[6].column, 3);
-  EXPECT_EQ(drill.worked_examples[6].sentence, "I shall have done my work before.");
+  using tense::Tense;
+  EXPECT_EQ(drill.bank().size(), 24u);
+  EXPECT_EQ(drill.record(6).verb, "have eaten");
+  EXPECT_EQ(drill.record(24).sentence, "The Smiths have lived here for years.");
+  EXPECT_EQ(tense::tense_heading(Tense::PresentPerfect), " present perfect tense");
+  EXPECT_EQ(tense::tense_heading(Tense::Present), " present tense");
+  EXPECT_EQ(tense::tense_name(Tense::FuturePerfect), " future perfect");
+  EXPECT_EQ(tense::worked_example(Tense::FuturePerfect).column, 3);
+  EXPECT_EQ(tense::worked_example(Tense::FuturePerfect).sentence,
+            "I shall have done my work before.");
   EXPECT_EQ(drill.right_count + drill.answer_count + drill.score_mode, 0);
 
   EXPECT_NE(events.str().find("picture tense.pic loaded"), std::string::npos) << events.str();

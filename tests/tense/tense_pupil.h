@@ -15,9 +15,9 @@
 
 #include "runtime/core/console.h"
 #include "runtime/core/dump.h"
+#include "runtime/core/screen.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/start/program.h"
-#include "runtime/core/screen.h"
 #include "tense/tense_drill.h"
 
 namespace tense_test {
@@ -130,7 +130,7 @@ class Pupil {
     const bool banner_up = screen.pixel(100, 199) == 3;  // bottom edge of the first scroll
     if (!banner_up && has(line, "Do you want instructions (Y/N)? ")) {
       lessons.emplace_back();
-      log().sentence_order.assign(drill_->sentence_order.begin() + 1, drill_->sentence_order.end());
+      log().sentence_order.assign(drill_->sentence_order().begin(), drill_->sentence_order().end());
       log().counts_at_opening = drill_->right_count + drill_->answer_count + drill_->scored_count;
     }
     if (lessons.empty()) {
@@ -189,15 +189,15 @@ class Pupil {
     std::string text = rtrim(rows[6].substr(2, 36));
     const std::string second = rtrim(rows[8].substr(2, 36));
     if (!second.empty()) text += " " + second;
-    for (int record = 1; record <= tense::kBankSize; ++record) {
-      if (text == drill_->bank[record].sentence) return record;
+    for (int record = 1; record <= static_cast<int>(drill_->bank().size()); ++record) {
+      if (text == drill_->record(record).sentence) return record;
     }
     ADD_FAILURE() << "no sentence of the bank on the screen: '" << text << "'";
     return 1;
   }
 
   std::string verb_answer() {
-    const std::string& verb = drill_->bank[current_record()].verb;
+    const std::string verb(drill_->record(current_record()).verb);
     const bool right = pattern_at(plan().verbs, sentence_index()) == 'r';
     if (right && scored()) ++log().expected_right;
     // A capital first letter makes it wrong: answers must match exactly.
@@ -207,7 +207,7 @@ class Pupil {
   }
 
   std::string tense_answer() {
-    const int tense = drill_->bank[current_record()].tense_number;
+    const int tense = tense::number_of(drill_->record(current_record()).tense);
     const bool right = pattern_at(plan().tenses, sentence_index()) == 'r';
     if (right && scored()) ++log().expected_right;
     const int choice = right ? tense : tense % tense::kTenseCount + 1;

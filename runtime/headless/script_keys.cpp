@@ -4,45 +4,47 @@
 #include <array>
 #include <cctype>
 
+#include "runtime/core/keys.h"
 #include "runtime/core/utf8.h"
 
 namespace rt {
 namespace {
 
+// A script's key name and the key it stands for.
 struct NamedKey {
   std::string_view name;
-  char code;
-  bool extended;  // code 0 first, then code is the scan code
+  std::string_view plain;  // a one-character key, or empty for an extended one
+  ScanCode scan{};         // the extended key's scan code
 };
 
 constexpr std::array<NamedKey, 27> kNamedKeys = {{
-    {"enter", 13, false},
-    {"esc", 27, false},
-    {"space", 32, false},
-    {"backspace", 8, false},
-    {"tab", 9, false},
-    {"up", 72, true},
-    {"left", 75, true},
-    {"right", 77, true},
-    {"down", 80, true},
-    {"home", 71, true},
-    {"end", 79, true},
-    {"pgup", 73, true},
-    {"pgdn", 81, true},
-    {"insert", 82, true},
-    {"delete", 83, true},
-    {"f1", 59, true},
-    {"f2", 60, true},
-    {"f3", 61, true},
-    {"f4", 62, true},
-    {"f5", 63, true},
-    {"f6", 64, true},
-    {"f7", 65, true},
-    {"f8", 66, true},
-    {"f9", 67, true},
-    {"f10", 68, true},
-    {"f11", static_cast<char>(133), true},
-    {"f12", static_cast<char>(134), true},
+    {"enter", kEnterKey},
+    {"esc", kEscapeKey},
+    {"space", " "},
+    {"backspace", kBackspaceKey},
+    {"tab", kTabKey},
+    {"up", {}, ScanCode::Up},
+    {"left", {}, ScanCode::Left},
+    {"right", {}, ScanCode::Right},
+    {"down", {}, ScanCode::Down},
+    {"home", {}, ScanCode::Home},
+    {"end", {}, ScanCode::End},
+    {"pgup", {}, ScanCode::PageUp},
+    {"pgdn", {}, ScanCode::PageDown},
+    {"insert", {}, ScanCode::Insert},
+    {"delete", {}, ScanCode::Delete},
+    {"f1", {}, ScanCode::F1},
+    {"f2", {}, ScanCode::F2},
+    {"f3", {}, ScanCode::F3},
+    {"f4", {}, ScanCode::F4},
+    {"f5", {}, ScanCode::F5},
+    {"f6", {}, ScanCode::F6},
+    {"f7", {}, ScanCode::F7},
+    {"f8", {}, ScanCode::F8},
+    {"f9", {}, ScanCode::F9},
+    {"f10", {}, ScanCode::F10},
+    {"f11", {}, ScanCode::F11},
+    {"f12", {}, ScanCode::F12},
 }};
 
 std::string lower_case(std::string_view text) {
@@ -58,7 +60,7 @@ std::optional<std::string> key_for_name(std::string_view name) {
   const std::string lower = lower_case(name);
   for (const NamedKey& key : kNamedKeys) {
     if (key.name == lower) {
-      return key.extended ? std::string{'\0', key.code} : std::string(1, key.code);
+      return key.plain.empty() ? extended_key(key.scan) : std::string(key.plain);
     }
   }
   return std::nullopt;

@@ -6,34 +6,38 @@
 namespace rt {
 namespace {
 
-std::string extended(int scan_code) { return std::string{'\0', static_cast<char>(scan_code)}; }
-
 struct ExtendedKey {
   SDL_Keycode key;
-  int scan_code;
+  ScanCode scan_code;
 };
 
 constexpr std::array<ExtendedKey, 22> kExtendedKeys = {{
-    {SDLK_UP, 72},   {SDLK_LEFT, 75},   {SDLK_RIGHT, 77},    {SDLK_DOWN, 80},   {SDLK_HOME, 71},
-    {SDLK_END, 79},  {SDLK_PAGEUP, 73}, {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
-    {SDLK_F1, 59},   {SDLK_F2, 60},     {SDLK_F3, 61},       {SDLK_F4, 62},     {SDLK_F5, 63},
-    {SDLK_F6, 64},   {SDLK_F7, 65},     {SDLK_F8, 66},       {SDLK_F9, 67},     {SDLK_F10, 68},
-    {SDLK_F11, 133}, {SDLK_F12, 134},
+    {SDLK_UP, ScanCode::Up},         {SDLK_LEFT, ScanCode::Left},
+    {SDLK_RIGHT, ScanCode::Right},   {SDLK_DOWN, ScanCode::Down},
+    {SDLK_HOME, ScanCode::Home},     {SDLK_END, ScanCode::End},
+    {SDLK_PAGEUP, ScanCode::PageUp}, {SDLK_PAGEDOWN, ScanCode::PageDown},
+    {SDLK_INSERT, ScanCode::Insert}, {SDLK_DELETE, ScanCode::Delete},
+    {SDLK_F1, ScanCode::F1},         {SDLK_F2, ScanCode::F2},
+    {SDLK_F3, ScanCode::F3},         {SDLK_F4, ScanCode::F4},
+    {SDLK_F5, ScanCode::F5},         {SDLK_F6, ScanCode::F6},
+    {SDLK_F7, ScanCode::F7},         {SDLK_F8, ScanCode::F8},
+    {SDLK_F9, ScanCode::F9},         {SDLK_F10, ScanCode::F10},
+    {SDLK_F11, ScanCode::F11},       {SDLK_F12, ScanCode::F12},
 }};
 
 // The keypad's second meaning, used while Num Lock is off (with it on, the digits and
 // the point arrive as typed text).
 constexpr std::array<ExtendedKey, 10> kKeypadKeys = {{
-    {SDLK_KP_8, 72},
-    {SDLK_KP_4, 75},
-    {SDLK_KP_6, 77},
-    {SDLK_KP_2, 80},
-    {SDLK_KP_7, 71},
-    {SDLK_KP_1, 79},
-    {SDLK_KP_9, 73},
-    {SDLK_KP_3, 81},
-    {SDLK_KP_0, 82},
-    {SDLK_KP_PERIOD, 83},
+    {SDLK_KP_8, ScanCode::Up},
+    {SDLK_KP_4, ScanCode::Left},
+    {SDLK_KP_6, ScanCode::Right},
+    {SDLK_KP_2, ScanCode::Down},
+    {SDLK_KP_7, ScanCode::Home},
+    {SDLK_KP_1, ScanCode::End},
+    {SDLK_KP_9, ScanCode::PageUp},
+    {SDLK_KP_3, ScanCode::PageDown},
+    {SDLK_KP_0, ScanCode::Insert},
+    {SDLK_KP_PERIOD, ScanCode::Delete},
 }};
 
 bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
@@ -91,11 +95,11 @@ std::optional<std::string> key_text_for_press(SDL_Keycode key, Uint16 modifiers)
   if (key == SDLK_ESCAPE) return std::string(1, kKeyEscape);
   if (key == SDLK_TAB) return std::string(1, kKeyTab);
   for (const auto& entry : kExtendedKeys) {
-    if (entry.key == key) return extended(entry.scan_code);
+    if (entry.key == key) return extended_key(entry.scan_code);
   }
   if ((modifiers & KMOD_NUM) == 0) {
     for (const auto& entry : kKeypadKeys) {
-      if (entry.key == key) return extended(entry.scan_code);
+      if (entry.key == key) return extended_key(entry.scan_code);
     }
   }
   return std::nullopt;

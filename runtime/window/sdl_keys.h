@@ -9,12 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace rt {
+#include "runtime/core/keys.h"
 
-constexpr char kKeyEnter = 13;
-constexpr char kKeyBackspace = 8;
-constexpr char kKeyEscape = 27;
-constexpr char kKeyTab = 9;
+namespace rt {
 
 enum class WindowHotkey { None, ToggleFullscreen, ToggleSound };
 

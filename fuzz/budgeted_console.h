@@ -1,8 +1,8 @@
 // A headless console for playing a whole drill from queued keys, with a budget that
 // turns a run which stops taking keys into a failure instead of a hang: the backend's
 // idle-step limit ends such a run as `quit` does, which no drill does by itself. When
-// the queue runs dry the run ends as a used-up script does, unless the player pushes
-// more keys.
+// the queue runs dry the run ends as a used-up script does (rt::KeysUsedUp), unless the
+// player pushes more keys.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "runtime/core/console.h"
 #include "runtime/headless/headless_backend.h"
@@ -28,43 +29,50 @@ struct RunHung : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class BudgetedBackend : public rt::HeadlessBackend {
+// The keys and the events of a budgeted run: keys come from the backend's queue, and
+// when it runs dry from the player, if any; each key read starts the restart budget anew.
+class Budget : public rt::KeySource, public rt::EventSink {
  public:
   // Called when the drill wants a key and none is queued; it may push keys. Returns
   // whether it did; if not, the run ends as at the end of a script.
-  using KeyWanted = std::function<bool(BudgetedBackend&)>;
+  using KeyWanted = std::function<bool(rt::HeadlessBackend&)>;
 
-  BudgetedBackend(std::ostream& events, double clock_start_seconds)
-      : HeadlessBackend(nullptr, events, clock_start_seconds) {
-    set_max_idle_steps(kMaxIdleStepsPerKey);
+  explicit Budget(rt::HeadlessBackend& backend) : backend_(backend) {
+    backend_.set_max_idle_steps(kMaxIdleStepsPerKey);
   }
 
   void on_key_wanted(KeyWanted callback) { key_wanted_ = std::move(callback); }
 
-  std::string next_key(const rt::Screen& screen) override {
-    if (queued_keys() == 0) {
+  std::string next_key() override {
+    if (backend_.queued_keys() == 0) {
       ++prompts_;
-      if (!key_wanted_ || !key_wanted_(*this) || queued_keys() == 0) {
-        throw rt::ProgramExit{rt::ProgramExit::Kind::EndOfScript, ""};
+      if (!key_wanted_ || !key_wanted_(backend_) || backend_.queued_keys() == 0) {
+        throw rt::KeysUsedUp{};
       }
     }
     restarts_since_key_ = 0;
     ++keys_taken_;
-    return HeadlessBackend::next_key(screen);
+    return backend_.next_key();
   }
 
-  void restarting() override {
+  void picture(std::string_view name, rt::PictureEvent event) override {
+    backend_.events().picture(name, event);
+  }
+  void note(const rt::Note& note) override { backend_.events().note(note); }
+  void restart() override {
     if (++restarts_since_key_ > kMaxRestartsPerKey) {
       throw RunHung("the drill restarted twice without taking a key");
     }
-    HeadlessBackend::restarting();
+    backend_.events().restart();
   }
+  void run(std::string_view program) override { backend_.events().run(program); }
 
   std::size_t keys_taken() const { return keys_taken_; }
   // How often the drill wanted a key with none queued: the prompts it reached.
   std::size_t prompts() const { return prompts_; }
 
  private:
+  rt::HeadlessBackend& backend_;
   KeyWanted key_wanted_;
   int restarts_since_key_ = 0;
   std::size_t keys_taken_ = 0;
@@ -73,12 +81,15 @@ class BudgetedBackend : public rt::HeadlessBackend {
 
 struct BudgetedConsole {
   explicit BudgetedConsole(double clock_start_seconds, std::filesystem::path data_dir)
-      : backend(events, clock_start_seconds), console(backend, std::move(data_dir)) {}
+      : backend(events, clock_start_seconds),
+        budget(backend),
+        console(backend, budget, budget, std::move(data_dir)) {}
 
   std::string event_log() const { return events.str(); }
 
   std::ostringstream events;
-  BudgetedBackend backend;
+  rt::HeadlessBackend backend;
+  Budget budget;
   rt::Console console;
 };
 

@@ -13,6 +13,7 @@
 
 #include "fuzz/budgeted_console.h"
 #include "fuzz/guarded_screen.h"
+#include "runtime/core/keys.h"
 #include "runtime/start/program.h"
 
 namespace fuzz {
@@ -21,20 +22,53 @@ constexpr std::size_t kMaxKeys = 4096;  // keeps one input short
 constexpr std::size_t kClockBytes = 2;
 
 // Scan codes of the keys a keyboard sends as extended keys, and a few it never sends.
-constexpr std::array<std::uint8_t, 32> kExtendedScans = {
-    72, 75, 77, 80, 71,  79,  73, 81, 82, 83,  59, 60, 61, 62, 63, 64,
-    65, 66, 67, 68, 133, 134, 15, 1,  0,  255, 28, 14, 57, 27, 8,  13};
+constexpr std::array<std::uint8_t, 32> kExtendedScans = [] {
+  using enum rt::ScanCode;
+  constexpr auto code = [](rt::ScanCode scan) { return static_cast<std::uint8_t>(scan); };
+  return std::array<std::uint8_t, 32>{code(Up),
+                                      code(Left),
+                                      code(Right),
+                                      code(Down),
+                                      code(Home),
+                                      code(End),
+                                      code(PageUp),
+                                      code(PageDown),
+                                      code(Insert),
+                                      code(Delete),
+                                      code(F1),
+                                      code(F2),
+                                      code(F3),
+                                      code(F4),
+                                      code(F5),
+                                      code(F6),
+                                      code(F7),
+                                      code(F8),
+                                      code(F9),
+                                      code(F10),
+                                      code(F11),
+                                      code(F12),
+                                      15,
+                                      1,
+                                      0,
+                                      255,
+                                      28,
+                                      14,
+                                      57,
+                                      27,
+                                      8,
+                                      13};
+}();
 
 // Control bytes stand for the keys with control codes; newline is Enter so that a corpus
 // file reads as typed lines. 0x80..0x9F are extended keys, 0xA0..0xBF extended keys with
 // any scan code, the rest one-character keys as they are.
 inline std::string key_for_byte(std::uint8_t byte) {
-  if (byte == '\n' || byte == '\r') return "\r";
+  if (byte == '\n' || byte == rt::kKeyEnter) return std::string(rt::kEnterKey);
   if (byte >= 0x80 && byte < 0xA0) {
-    return std::string{'\0', static_cast<char>(kExtendedScans[byte - 0x80])};
+    return std::string{rt::kExtendedKeyPrefix, static_cast<char>(kExtendedScans[byte - 0x80])};
   }
   if (byte >= 0xA0 && byte < 0xC0) {
-    return std::string{'\0', static_cast<char>((byte - 0xA0) * 8 + 3)};
+    return std::string{rt::kExtendedKeyPrefix, static_cast<char>((byte - 0xA0) * 8 + 3)};
   }
   return std::string(1, static_cast<char>(byte));
 }
@@ -61,7 +95,11 @@ inline bool same_title_band(const rt::Screen& a, const rt::Screen& b) {
 struct TitleBand {
   explicit TitleBand(const rt::DrillProgram& program) {
     BudgetedConsole reference(12 * 3600.0, FUZZ_DATA_DIR);
-    rt::run_drill(reference.console, program);
+    try {
+      rt::run_drill(reference.console, program);
+    } catch (const rt::KeysUsedUp&) {
+      // the first prompt, with no key to answer it
+    }
     screen.copy_from(reference.console.screen().bytes());
   }
   rt::Screen screen;
@@ -74,18 +112,22 @@ inline int play_drill_from_bytes(const rt::DrillProgram& program, const TitleBan
   const std::size_t keys = std::min(size - kClockBytes, kMaxKeys);
   for (std::size_t i = 0; i < keys; ++i) run.backend.push_key(key_for_byte(data[kClockBytes + i]));
 
+  bool keys_ran_out = false;
   rt::ProgramExit exit{};
   try {
     exit = rt::run_drill(run.console, program);
+  } catch (const rt::KeysUsedUp&) {
+    keys_ran_out = true;
   } catch (const RunHung& hang) {
-    std::fprintf(stderr, "hang after %zu keys: %s\n", run.backend.keys_taken(), hang.what());
+    std::fprintf(stderr, "hang after %zu keys: %s\n", run.budget.keys_taken(), hang.what());
     fail("the drill hung");
   }
-  // Quit comes only from the idle-step limit (or a drill that returned): a hang.
-  require(exit.kind != rt::ProgramExit::Kind::Quit, "the drill hung or returned");
-  const bool to_menu = exit.kind == rt::ProgramExit::Kind::RunProgram && exit.program == "menu";
-  require(to_menu || exit.kind == rt::ProgramExit::Kind::EndOfScript,
-          "a run ends in the menu or when the keys run out");
+  if (!keys_ran_out) {
+    // Quit comes only from the idle-step limit (or a drill that returned): a hang.
+    require(exit.kind != rt::ProgramExit::Kind::Quit, "the drill hung or returned");
+    require(exit.kind == rt::ProgramExit::Kind::RunProgram && exit.program == "menu",
+            "a run ends in the menu or when the keys run out");
+  }
   require(same_title_band(run.console.screen(), title_band.screen),
           "the title band stays on screen");
   return 0;

@@ -5,15 +5,13 @@
 #include <system_error>
 #include <vector>
 
+#include "runtime/core/keys.h"
 #include "runtime/core/music_macro.h"
 #include "runtime/core/picture.h"
 
 namespace rt {
 namespace {
 
-constexpr char kBackspace = 8;
-constexpr char kEnter = 13;
-constexpr char kEscape = 27;
 constexpr std::string_view kMenuProgram = "menu";
 // No picture file can be longer: a header, a length of at most 65535 and one end byte.
 constexpr std::uintmax_t kLongestPictureFile = 7 + 65535 + 1;
@@ -41,8 +39,11 @@ std::string_view trim_blanks(std::string_view text) {
 
 }  // namespace
 
-Console::Console(Backend& backend, std::filesystem::path data_dir)
-    : backend_(backend), data_dir_(std::move(data_dir)) {}
+Console::Console(Backend& backend, KeySource& keys, EventSink& events,
+                 std::filesystem::path data_dir)
+    : backend_(backend), keys_(keys), events_(events), data_dir_(std::move(data_dir)) {
+  backend_.show_screen(screen_);
+}
 
 void Console::set_screen() {
   screen_.clear();
@@ -111,21 +112,21 @@ void Console::play_macro(std::string_view macro) {
 bool Console::load_picture(std::string_view file_name) {
   const auto path = find_file_ignoring_case(data_dir_, file_name);
   if (!path) {
-    backend_.picture_loaded(file_name, PictureEvent::Missing);
+    events_.picture(file_name, PictureEvent::Missing);
     return false;
   }
   const auto file = read_small_regular_file(*path);
   const auto picture = file ? decode_picture(*file) : std::nullopt;
   if (!picture) {
-    backend_.picture_loaded(file_name, PictureEvent::Unreadable);
+    events_.picture(file_name, PictureEvent::Unreadable);
     return false;
   }
   screen_.copy_from(*picture);
-  backend_.picture_loaded(file_name, PictureEvent::Loaded);
+  events_.picture(file_name, PictureEvent::Loaded);
   return true;
 }
 
-std::string Console::poll_key() { return backend_.next_key(screen_); }
+std::string Console::poll_key() { return keys_.next_key(); }
 
 std::string Console::read_line(std::string_view prompt) {
   print_text(prompt, false);
@@ -150,9 +151,9 @@ std::string Console::read_typed_line() {
     }
     if (key.size() != 1) continue;  // extended keys do nothing here
     const char c = key[0];
-    if (c == kEscape) run_program(kMenuProgram);
-    if (c == kEnter) break;
-    if (c == kBackspace) {
+    if (c == kKeyEscape) run_program(kMenuProgram);
+    if (c == kKeyEnter) break;
+    if (c == kKeyBackspace) {
       if (!line.empty()) {
         line.pop_back();
         print_text(std::string{kStepLeft, ' ', kStepLeft}, false);
@@ -184,9 +185,9 @@ void Console::run_program(std::string_view name) {
 
 void Console::restart_program() { throw ProgramExit{ProgramExit::Kind::Restart, {}}; }
 
-void Console::idle() { backend_.idle(screen_); }
+void Console::idle() { backend_.idle(); }
 
-void Console::present() { backend_.present(screen_); }
+void Console::present() { backend_.present(); }
 
 void Console::reset() {
   screen_.clear();

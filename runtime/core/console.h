@@ -1,6 +1,7 @@
 // The console the drills run on: screen, text grid, drawing, macros, keys, clock,
 // random numbers and program start. The same object serves the window and the
-// headless mode; only its Backend differs, and nothing above runtime/ sees which.
+// headless mode; only its Backend, KeySource and EventSink differ, and nothing above
+// runtime/ sees which.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "runtime/core/backend.h"
 #include "runtime/core/graphics_macro.h"
+#include "runtime/core/key_source.h"
 #include "runtime/core/macro_cache.h"
 #include "runtime/core/rng.h"
 #include "runtime/core/screen.h"
@@ -24,7 +26,10 @@ constexpr std::size_t kMaxLineLength = 255;  // read_line / input_answer keep at
 
 class Console {
  public:
-  Console(Backend& backend, std::filesystem::path data_dir);
+  // The backend is given this console's screen at once; all three outlive the console.
+  Console(Backend& backend, KeySource& keys, EventSink& events, std::filesystem::path data_dir);
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   void set_screen();              // this screen, blank, all 25 rows free
   void clear_screen();            // all colour 0; cursor at row 1, column 1
@@ -61,6 +66,7 @@ class Console {
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
   Backend& backend() { return backend_; }
+  EventSink& events() { return events_; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
   bool cursor_shown() const { return grid_.cursor_shown(); }
 
@@ -68,6 +74,8 @@ class Console {
   std::string read_typed_line();  // echoing editor shared by the two line readers
 
   Backend& backend_;
+  KeySource& keys_;
+  EventSink& events_;
   std::filesystem::path data_dir_;
   Screen screen_;
   TextGrid grid_{screen_};

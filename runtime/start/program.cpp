@@ -10,10 +10,12 @@
 #include <system_error>
 #include <vector>
 
-#include "runtime/start/data_folder.h"
 #include "runtime/headless/headless_backend.h"
+#include "runtime/headless/script_reader.h"
+#include "runtime/start/data_folder.h"
 #include "runtime/start/launch.h"
 #include "runtime/start/options.h"
+#include "runtime/start/window_events.h"
 #include "runtime/window/sdl_backend.h"
 
 namespace rt {
@@ -44,14 +46,14 @@ std::filesystem::path data_folder_for(const DrillOptions& options, const std::st
   return choose_data_folder(data_folder_candidates(own_executable_folder()), name);
 }
 
-// Tells the backend, then reports whether the name may be started at all.
-bool announce_program(Backend& backend, const DrillProgram& program, const ProgramExit& exit) {
+// Tells the event sink, then reports whether the name may be started at all.
+bool announce_program(EventSink& events, const DrillProgram& program, const ProgramExit& exit) {
   if (!is_plain_program_name(exit.program)) {
     std::cerr << program.name << ": cannot start " << exit.program
               << ": not a plain program name\n";
     return false;
   }
-  backend.running_program(exit.program);
+  events.run(exit.program);
   return true;
 }
 
@@ -70,12 +72,22 @@ int run_headless(const DrillOptions& options, const DrillProgram& program) {
       script = &script_file;
     }
   }
-  HeadlessBackend backend(script, std::cout,
+  HeadlessBackend backend(std::cout,
                           options.clock_seconds.value_or(local_seconds_since_midnight()));
-  Console console(backend, data_folder_for(options, program.name));
-  const ProgramExit exit = run_drill(console, program);
-  // No program is started in the headless mode: the `run` event is the hand-over.
-  if (exit.kind == ProgramExit::Kind::RunProgram) announce_program(backend, program, exit);
+  std::unique_ptr<ScriptReader> script_reader;
+  if (script != nullptr) script_reader = std::make_unique<ScriptReader>(*script, backend);
+  KeySource& keys = script_reader ? static_cast<KeySource&>(*script_reader) : backend;
+  Console console(backend, keys, backend.events(), data_folder_for(options, program.name));
+  try {
+    const ProgramExit exit = run_drill(console, program);
+    // No program is started in the headless mode: the `run` event is the hand-over.
+    if (exit.kind == ProgramExit::Kind::RunProgram) {
+      announce_program(backend.events(), program, exit);
+    }
+  } catch (const KeysUsedUp&) {
+    // The script is used up; with no script at all, the first key wanted is its end.
+    if (!script_reader) backend.events().line("end of script");
+  }
   return kStatusOk;
 }
 
@@ -83,15 +95,17 @@ int run_in_window(const DrillOptions& options, const DrillProgram& program) {
   WindowOptions window = options.window;
   window.title = program.name;
   std::string error;
-  std::unique_ptr<Backend> backend = make_sdl_backend(window, error);
+  std::unique_ptr<WindowBackend> backend = make_sdl_backend(window, error);
   if (!backend) {
     std::cerr << program.name << ": cannot open a window: " << error << '\n';
     return kStatusFailure;
   }
-  auto console = std::make_unique<Console>(*backend, data_folder_for(options, program.name));
+  WindowEvents events(program.name);
+  auto console =
+      std::make_unique<Console>(*backend, *backend, events, data_folder_for(options, program.name));
   const ProgramExit exit = run_drill(*console, program);
   if (exit.kind != ProgramExit::Kind::RunProgram) return kStatusOk;
-  if (!announce_program(*backend, program, exit)) return kStatusOk;
+  if (!announce_program(events, program, exit)) return kStatusOk;
 
   // The window closes before the next program opens its own.
   console = nullptr;
@@ -113,7 +127,7 @@ ProgramExit run_drill(Console& console, const DrillProgram& program) {
     } catch (const ProgramExit& exit) {
       if (exit.kind != ProgramExit::Kind::Restart) return exit;
     }
-    console.backend().restarting();
+    console.events().restart();
     console.reset();
   }
 }

@@ -40,7 +40,7 @@ double seconds_since_midnight() {
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public WindowBackend {
  public:
   explicit SdlBackend(const WindowOptions& options) : options_(options) {}
   SdlBackend(const SdlBackend&) = delete;
@@ -49,16 +49,14 @@ class SdlBackend final : public Backend {
 
   bool open(std::string& error);
 
+  void show_screen(const Screen& screen) override { last_screen_ = &screen; }
   double timer_seconds() override { return seconds_since_midnight(); }
-  std::string next_key(const Screen& screen) override;
-  void idle(const Screen& screen) override;
-  void present(const Screen& screen) override;
+  std::string next_key() override;
+  void idle() override;
+  void present() override;
   void play_notes(const std::vector<Note>& notes, bool background) override;
   void beep() override { play_notes({Note{0, kBeepHz, kBeepSeconds}}, true); }
   void cursor_moved(int row, int col, bool shown) override;
-  void picture_loaded(std::string_view name, PictureEvent event) override;
-  void restarting() override {}
-  void running_program(std::string_view) override {}
 
  private:
   void pump_events();
@@ -89,7 +87,7 @@ class SdlBackend final : public Backend {
   std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
   std::vector<std::uint32_t> shown_frame_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
 
-  const Screen* last_screen_ = nullptr;  // the console's screen, for redraws in a tune's wait
+  const Screen* last_screen_ = nullptr;  // the console's screen, given once
   std::uint64_t drawn_generation_ = 0;
   bool drawn_once_ = false;
   bool drawn_cursor_lit_ = false;
@@ -225,8 +223,8 @@ void SdlBackend::stop_if_quitting() const {
 
 // --- the console's calls ---
 
-std::string SdlBackend::next_key(const Screen& screen) {
-  last_screen_ = &screen;
+std::string SdlBackend::next_key() {
+  const Screen& screen = *last_screen_;
   pump_events();
   stop_if_quitting();
   // A loop that only polls still sees its screen, at most once a frame.
@@ -237,16 +235,16 @@ std::string SdlBackend::next_key(const Screen& screen) {
   return key;
 }
 
-void SdlBackend::idle(const Screen& screen) {
-  last_screen_ = &screen;
+void SdlBackend::idle() {
+  const Screen& screen = *last_screen_;
   pump_events();
   stop_if_quitting();
   if (needs_drawing(screen)) draw(screen);
   SDL_Delay(kIdleRestMs);
 }
 
-void SdlBackend::present(const Screen& screen) {
-  last_screen_ = &screen;
+void SdlBackend::present() {
+  const Screen& screen = *last_screen_;
   pump_events();
   // An animation made of frames must not hold up a close until it ends.
   stop_if_quitting();
@@ -276,11 +274,6 @@ void SdlBackend::cursor_moved(int row, int col, bool shown) {
   cursor_col_ = col;
   cursor_shown_ = shown;
   cursor_since_ms_ = SDL_GetTicks64();  // a moved cursor shows at once, then blinks
-}
-
-void SdlBackend::picture_loaded(std::string_view name, PictureEvent event) {
-  if (event == PictureEvent::Loaded) return;
-  std::cerr << options_.title << ": the picture " << name << ' ' << picture_problem(event) << '\n';
 }
 
 // --- drawing ---
@@ -372,7 +365,7 @@ void SdlBackend::toggle_sound() {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_sdl_backend(const WindowOptions& options, std::string& error) {
+std::unique_ptr<WindowBackend> make_sdl_backend(const WindowOptions& options, std::string& error) {
   auto backend = std::make_unique<SdlBackend>(options);
   if (!backend->open(error)) return nullptr;
   return backend;

@@ -180,7 +180,7 @@ TEST(BadInputs, EveryRowKeepsTheDrillGoing) {
     SCOPED_TRACE(std::string(row.name) + "; screen:\n" + outcome.screen + "events:\n" +
                  outcome.events.substr(0, 400));
     EXPECT_FALSE(outcome.hung);
-    EXPECT_TRUE(outcome.left_to_menu() || outcome.keys_ran_out());
+    EXPECT_TRUE(outcome.left_to_menu() || outcome.keys_ran_out);
     EXPECT_NE(outcome.screen.find(row.sees), std::string::npos) << "sees: " << row.sees;
     EXPECT_NE(outcome.events.find(std::string(row.event) + "\n"), std::string::npos)
         << "event: " << row.event;

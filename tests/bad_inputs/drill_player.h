@@ -44,6 +44,7 @@ struct Play {
 
 struct Outcome {
   rt::ProgramExit exit{rt::ProgramExit::Kind::Quit, {}};
+  bool keys_ran_out = false;  // a key was wanted and none was left
   bool hung = false;
   std::string screen;  // 25 lines of 40 characters read back from the pixels
   std::string events;
@@ -58,7 +59,6 @@ struct Outcome {
   bool left_to_menu() const {
     return exit.kind == rt::ProgramExit::Kind::RunProgram && exit.program == "menu";
   }
-  bool keys_ran_out() const { return exit.kind == rt::ProgramExit::Kind::EndOfScript; }
   std::string row(int r) const {  // text row r, 1-based
     return screen.substr(static_cast<std::size_t>(r - 1) * (rt::kTextCols + 1), rt::kTextCols);
   }
@@ -117,7 +117,7 @@ inline Outcome play(const Play& play) {
   fuzz::BudgetedConsole headless(play.clock_start, play.data_dir);
   headless.backend.push_keys(play.typed_ahead);
   std::size_t next_prompt = 0;
-  headless.backend.on_key_wanted([&](fuzz::BudgetedBackend& backend) {
+  headless.budget.on_key_wanted([&](rt::HeadlessBackend& backend) {
     if (next_prompt >= play.prompts.size()) return false;
     backend.push_keys(play.prompts[next_prompt++]);
     return true;
@@ -136,22 +136,26 @@ inline Outcome play(const Play& play) {
           break;
         }
       }
-      headless.backend.restarting();
+      headless.budget.restart();
       headless.console.reset();
     }
+  } catch (const rt::KeysUsedUp&) {
+    outcome.keys_ran_out = true;
   } catch (const fuzz::RunHung&) {
     outcome.hung = true;
   }
   outcome.stderr_text = testing::internal::GetCapturedStderr();
   // The backend's idle-step limit ends a run that stops taking keys as Quit.
-  if (outcome.exit.kind == rt::ProgramExit::Kind::Quit) outcome.hung = true;
+  if (!outcome.keys_ran_out && outcome.exit.kind == rt::ProgramExit::Kind::Quit) {
+    outcome.hung = true;
+  }
   outcome.screen = rt::screen_text_joined(headless.console.screen());
   outcome.events = headless.event_log();
   // The program's own loop announces the hand-over as the headless mode does.
   if (outcome.exit.kind == rt::ProgramExit::Kind::RunProgram) {
     outcome.events += "run " + outcome.exit.program + "\n";
   }
-  outcome.prompts = headless.backend.prompts();
+  outcome.prompts = headless.budget.prompts();
   outcome.keys_left = headless.backend.queued_keys();
   outcome.virtual_seconds = headless.backend.virtual_seconds();
   const rt::Screen black;

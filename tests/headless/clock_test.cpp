@@ -4,9 +4,9 @@
 #include <sstream>
 #include <vector>
 
+#include "runtime/core/music_macro.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/headless/headless_console.h"
-#include "runtime/core/music_macro.h"
 
 namespace {
 
@@ -14,29 +14,27 @@ rt::Note note(int number, double seconds) { return rt::Note{number, 0, seconds};
 
 TEST(VirtualClock, StartsWhereAskedAndIdleStepsMoveIt) {
   std::ostringstream events;
-  rt::HeadlessBackend backend(nullptr, events, 3600.5);
-  rt::Screen screen;
+  rt::HeadlessBackend backend(events, 3600.5);
   EXPECT_DOUBLE_EQ(backend.timer_seconds(), 3600.5);
-  for (int i = 0; i < 100; ++i) backend.idle(screen);
+  for (int i = 0; i < 100; ++i) backend.idle();
   EXPECT_NEAR(backend.timer_seconds(), 3601.5, 1e-9);
   EXPECT_EQ(events.str(), "");
 }
 
 TEST(VirtualClock, WrapsToZeroAtMidnight) {
   std::ostringstream events;
-  rt::HeadlessBackend backend(nullptr, events, rt::kSecondsPerDay - 0.25);
-  rt::Screen screen;
+  rt::HeadlessBackend backend(events, rt::kSecondsPerDay - 0.25);
   EXPECT_NEAR(backend.timer_seconds(), 86399.75, 1e-9);
   backend.play_notes({note(37, 0.5)}, false);
   EXPECT_NEAR(backend.timer_seconds(), 0.25, 1e-9);
   EXPECT_NEAR(backend.virtual_seconds(), 86400.25, 1e-9);
-  for (int i = 0; i < 25; ++i) backend.idle(screen);
+  for (int i = 0; i < 25; ++i) backend.idle();
   EXPECT_NEAR(backend.timer_seconds(), 0.5, 1e-9);
 }
 
 TEST(VirtualClock, ForegroundNotesTakeTheirTimeBackgroundNotesNone) {
   std::ostringstream events;
-  rt::HeadlessBackend backend(nullptr, events, 100);
+  rt::HeadlessBackend backend(events, 100);
   const std::vector<rt::Note> tune = {note(35, 2.0 / 30), note(0, 0.5), note(49, 2.0)};
 
   backend.play_notes(tune, true);

@@ -56,11 +56,6 @@ TEST(RunDrill, EveryOtherEndComesBack) {
     ProgramExit::Kind kind;
   };
   const std::vector<Row> rows = {
-      {"key wanted, script used up",
-       [](rt::Console& c) {
-         while (c.poll_key().empty()) c.idle();
-       },
-       ProgramExit::Kind::EndOfScript},
       {"quit",
        [](rt::Console&) {
          throw ProgramExit{ProgramExit::Kind::Quit, {}};
@@ -74,6 +69,16 @@ TEST(RunDrill, EveryOtherEndComesBack) {
     EXPECT_EQ(rt::run_drill(headless.console, {"drill", row.run}).kind, row.kind);
     EXPECT_EQ(headless.event_log().find("restart"), std::string::npos);
   }
+}
+
+// The headless mode's own end is no exit a window could see: it passes the loop by.
+TEST(RunDrill, KeysUsedUpPassesThrough) {
+  rt::HeadlessConsole headless;
+  const rt::DrillProgram waits_for_a_key{"drill", [](rt::Console& c) {
+                                           while (c.poll_key().empty()) c.idle();
+                                         }};
+  EXPECT_THROW(rt::run_drill(headless.console, waits_for_a_key), rt::KeysUsedUp);
+  EXPECT_EQ(headless.event_log(), "");
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 
 #include "headless/temp_folder.h"
 #include "runtime/core/dump.h"
+#include "runtime/core/screen.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/headless/headless_console.h"
-#include "runtime/core/screen.h"
+#include "runtime/headless/script_reader.h"
 
 namespace {
 
@@ -18,17 +19,22 @@ using rt::ProgramExit;
 
 std::string extended(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
 
+// A script read on a headless backend of its own.
+struct ScriptRun {
+  explicit ScriptRun(const std::string& text) : script(text), reader(script, backend) {}
+  std::istringstream script;
+  std::ostringstream events;
+  rt::HeadlessBackend backend{events, 0};
+  rt::ScriptReader reader;
+};
+
 // Every key the script delivers, in order, until it is used up.
 std::vector<std::string> keys_of_script(const std::string& script_text) {
-  std::istringstream script(script_text);
-  std::ostringstream events;
-  rt::HeadlessBackend backend(&script, events, 0);
-  rt::Screen screen;
+  ScriptRun run(script_text);
   std::vector<std::string> keys;
   try {
-    for (;;) keys.push_back(backend.next_key(screen));
-  } catch (const ProgramExit& exit) {
-    EXPECT_EQ(exit.kind, ProgramExit::Kind::EndOfScript);
+    for (;;) keys.push_back(run.reader.next_key());
+  } catch (const rt::KeysUsedUp&) {
   }
   return keys;
 }
@@ -89,59 +95,52 @@ TEST(Script, DeliversTheKeysEachLineNames) {
 TEST(Script, ReadsLinesOnlyUpToTheNextOneThatQueuesKeys) {
   headless_test::TempFolder folder;
   const auto dump = folder / "later.txt";
-  std::istringstream script("type ab\ndump " + dump.string() + "\ntype c\n");
-  std::ostringstream events;
-  rt::HeadlessBackend backend(&script, events, 0);
-  rt::Screen screen;
+  ScriptRun run("type ab\ndump " + dump.string() + "\ntype c\n");
 
-  EXPECT_EQ(backend.next_key(screen), "a");
-  EXPECT_EQ(backend.next_key(screen), "b");  // queued: no line read for it
-  EXPECT_EQ(events.str(), "ready\n");
+  EXPECT_EQ(run.reader.next_key(), "a");
+  EXPECT_EQ(run.reader.next_key(), "b");  // queued: no line read for it
+  EXPECT_EQ(run.events.str(), "ready\n");
   EXPECT_FALSE(std::filesystem::exists(dump));
-  EXPECT_EQ(backend.next_key(screen), "c");
+  EXPECT_EQ(run.reader.next_key(), "c");
   EXPECT_TRUE(std::filesystem::exists(dump));
-  EXPECT_EQ(events.str(), "ready\nready\nready\n");
+  EXPECT_EQ(run.events.str(), "ready\nready\nready\n");
 }
 
 TEST(Script, SaysReadyBeforeEachLineAndEndOfScriptWhenUsedUp) {
-  std::istringstream script("# a comment\n\ntype a\n");
-  std::ostringstream events;
-  rt::HeadlessBackend backend(&script, events, 0);
-  rt::Screen screen;
-  EXPECT_EQ(backend.next_key(screen), "a");
-  EXPECT_EQ(events.str(), "ready\nready\nready\n");
-  try {
-    backend.next_key(screen);
-    FAIL() << "a used-up script must end the run";
-  } catch (const ProgramExit& exit) {
-    EXPECT_EQ(exit.kind, ProgramExit::Kind::EndOfScript);
-  }
-  EXPECT_EQ(events.str(), "ready\nready\nready\nready\nend of script\n");
+  ScriptRun run("# a comment\n\ntype a\n");
+  EXPECT_EQ(run.reader.next_key(), "a");
+  EXPECT_EQ(run.events.str(), "ready\nready\nready\n");
+  EXPECT_THROW(run.reader.next_key(), rt::KeysUsedUp) << "a used-up script must end the run";
+  EXPECT_EQ(run.events.str(), "ready\nready\nready\nready\nend of script\n");
 }
 
-TEST(Script, PushedKeysComeFirstAndNoScriptEndsAtOnce) {
+TEST(Script, PushedKeysComeFirst) {
+  ScriptRun run("type z\n");
+  run.backend.push_keys("hi");
+  run.backend.push_key(extended(75));
+  run.backend.push_key("");  // an empty key would read as "no key": not queued
+  EXPECT_EQ(run.backend.queued_keys(), 3u);
+  EXPECT_EQ(run.reader.next_key(), "h");
+  EXPECT_EQ(run.reader.next_key(), "i");
+  EXPECT_EQ(run.reader.next_key(), extended(75));
+  EXPECT_EQ(run.events.str(), "");
+  EXPECT_EQ(run.reader.next_key(), "z");
+}
+
+TEST(Script, PushedKeysWithoutAScriptEndAtOnce) {
   std::ostringstream events;
-  rt::HeadlessBackend backend(nullptr, events, 0);
-  rt::Screen screen;
-  backend.push_keys("hi");
-  backend.push_key(extended(75));
-  backend.push_key("");  // an empty key would read as "no key": not queued
-  EXPECT_EQ(backend.queued_keys(), 3u);
-  EXPECT_EQ(backend.next_key(screen), "h");
-  EXPECT_EQ(backend.next_key(screen), "i");
-  EXPECT_EQ(backend.next_key(screen), extended(75));
-  EXPECT_THROW(backend.next_key(screen), ProgramExit);
-  EXPECT_EQ(events.str(), "end of script\n");
+  rt::HeadlessBackend backend(events, 0);
+  backend.push_keys("h");
+  EXPECT_EQ(backend.next_key(), "h");
+  EXPECT_THROW(backend.next_key(), rt::KeysUsedUp);
+  EXPECT_EQ(events.str(), "");
 }
 
 TEST(Script, QuitEndsTheRunWhereItStands) {
-  std::istringstream script("type a\nquit\ntype b\n");
-  std::ostringstream events;
-  rt::HeadlessBackend backend(&script, events, 0);
-  rt::Screen screen;
-  EXPECT_EQ(backend.next_key(screen), "a");
+  ScriptRun run("type a\nquit\ntype b\n");
+  EXPECT_EQ(run.reader.next_key(), "a");
   try {
-    backend.next_key(screen);
+    run.reader.next_key();
     FAIL() << "quit must end the run";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.kind, ProgramExit::Kind::Quit);
@@ -159,7 +158,7 @@ TEST(Script, DumpsTheScreenInAllThreeForms) {
   console.locate(3, 5);
   console.print_text("Hello, pupil", false);
   console.draw_line(0, 192, 319, 199, 3, rt::LineKind::Box);
-  EXPECT_THROW(console.poll_key(), ProgramExit);  // the script ends after its dumps
+  EXPECT_THROW(console.poll_key(), rt::KeysUsedUp);  // the script ends after its dumps
 
   const std::string pic = headless_test::read_file(folder / "s.pic");
   ASSERT_EQ(pic.size(), 7u + 16384u);
@@ -183,15 +182,14 @@ TEST(Script, DumpsTheScreenInAllThreeForms) {
 
 TEST(Script, IdleBudgetEndsARunThatNeverReadsAKey) {
   std::ostringstream events;
-  rt::HeadlessBackend backend(nullptr, events, 0);
-  rt::Screen screen;
+  rt::HeadlessBackend backend(events, 0);
   backend.set_max_idle_steps(3);
-  for (int i = 0; i < 3; ++i) backend.idle(screen);
+  for (int i = 0; i < 3; ++i) backend.idle();
   backend.push_keys("k");
-  EXPECT_EQ(backend.next_key(screen), "k");  // a key read starts the count again
-  for (int i = 0; i < 3; ++i) backend.idle(screen);
+  EXPECT_EQ(backend.next_key(), "k");  // a key read starts the count again
+  for (int i = 0; i < 3; ++i) backend.idle();
   try {
-    backend.idle(screen);
+    backend.idle();
     FAIL() << "the fourth idle step in a row must end the run";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.kind, ProgramExit::Kind::Quit);
@@ -200,9 +198,8 @@ TEST(Script, IdleBudgetEndsARunThatNeverReadsAKey) {
 
 TEST(Script, NoIdleBudgetByDefault) {
   std::ostringstream events;
-  rt::HeadlessBackend backend(nullptr, events, 0);
-  rt::Screen screen;
-  for (int i = 0; i < 100000; ++i) backend.idle(screen);
+  rt::HeadlessBackend backend(events, 0);
+  for (int i = 0; i < 100000; ++i) backend.idle();
   EXPECT_NEAR(backend.virtual_seconds(), 100000 * rt::kHeadlessIdleSeconds, 1e-6);
 }
 

@@ -75,11 +75,11 @@ class InstructionPages : public ::testing::Test {
   }
 
   joiner_test::LessonRig rig{43200};
-  rt::ProgramExit exit{rt::ProgramExit::Kind::Quit, {}};
+  std::optional<rt::ProgramExit> exit{rt::ProgramExit{rt::ProgramExit::Kind::Quit, {}}};
 };
 
 TEST_F(InstructionPages, TextsStandOnTheirRows) {
-  ASSERT_EQ(exit.kind, rt::ProgramExit::Kind::EndOfScript);
+  ASSERT_FALSE(exit) << "the keys run out at the last-name question";
   for (int page = 1; page <= 5; ++page) {
     const auto rows = rig.rows_at("page " + std::to_string(page));
     SCOPED_TRACE("page " + std::to_string(page));

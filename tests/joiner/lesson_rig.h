@@ -22,22 +22,25 @@ namespace joiner_test {
 using ScreenCopy = std::array<std::uint8_t, rt::kScreenBytes>;
 using ScreenRows = std::array<std::string, rt::kTextRows>;
 
-class RecordingBackend : public rt::HeadlessBackend {
+// Keys from the backend's queue, keeping a copy of the screen each time one is taken.
+class RecordingKeys : public rt::KeySource {
  public:
-  RecordingBackend(std::ostream& events, double clock)
-      : rt::HeadlessBackend(nullptr, events, clock) {}
+  explicit RecordingKeys(rt::HeadlessBackend& backend) : backend_(backend) {}
 
-  std::string next_key(const rt::Screen& screen) override {
-    std::string key = rt::HeadlessBackend::next_key(screen);
+  std::string next_key() override {
+    std::string key = backend_.next_key();
     ScreenCopy copy;
-    std::copy(screen.bytes().begin(), screen.bytes().end(), copy.begin());
+    std::copy(backend_.screen().bytes().begin(), backend_.screen().bytes().end(), copy.begin());
     screens.push_back(copy);
-    times.push_back(virtual_seconds());
+    times.push_back(backend_.virtual_seconds());
     return key;
   }
 
   std::vector<ScreenCopy> screens;  // one per key taken, in the order taken
   std::vector<double> times;        // the virtual clock when each key was taken
+
+ private:
+  rt::HeadlessBackend& backend_;
 };
 
 inline ScreenRows rows_of(ScreenCopy copy) {
@@ -62,7 +65,11 @@ inline std::string trimmed_row(const ScreenRows& rows, int row) {
 }
 
 struct LessonRig {
-  explicit LessonRig(double clock) : backend(events, clock), console(backend, {}), drill(console) {}
+  explicit LessonRig(double clock)
+      : backend(events, clock),
+        recorder(backend),
+        console(backend, recorder, backend.events(), {}),
+        drill(console) {}
 
   // Queues typed keys; a mark names the next key, whose screen shows what came before it.
   void type(const std::string& keys) {
@@ -70,21 +77,27 @@ struct LessonRig {
     pushed += keys.size();
   }
   void mark(const std::string& name) { marks[name] = pushed; }
-  ScreenCopy screen_at(const std::string& name) const { return backend.screens.at(marks.at(name)); }
+  ScreenCopy screen_at(const std::string& name) const {
+    return recorder.screens.at(marks.at(name));
+  }
   ScreenRows rows_at(const std::string& name) const { return rows_of(screen_at(name)); }
-  double time_at(const std::string& name) const { return backend.times.at(marks.at(name)); }
+  double time_at(const std::string& name) const { return recorder.times.at(marks.at(name)); }
 
-  // Runs the exercise until the drill leaves; returns how it left.
-  rt::ProgramExit play() {
+  // Runs the exercise until the drill leaves; returns how it left, or nothing when the
+  // keys ran out first.
+  std::optional<rt::ProgramExit> play() {
     try {
       drill.exercise();
     } catch (const rt::ProgramExit& exit) {
       return exit;
+    } catch (const rt::KeysUsedUp&) {
     }
+    return std::nullopt;
   }
 
   std::ostringstream events;
-  RecordingBackend backend;
+  rt::HeadlessBackend backend;
+  RecordingKeys recorder;
   rt::Console console;
   joiner::JoinerDrill drill;
   std::size_t pushed = 0;
@@ -110,8 +123,8 @@ struct RecordText {
 inline double clock_with_first_record(int record, double from = 36000.0) {
   for (double clock = from;; clock += 1.0) {
     std::ostringstream quiet;
-    RecordingBackend backend(quiet, clock);
-    rt::Console console(backend, {});
+    rt::HeadlessBackend backend(quiet, clock);
+    rt::Console console(backend, backend, backend.events(), {});
     joiner::JoinerDrill drill(console);
     drill.start_up();
     if (drill.sentence_order_at(1) == record) return clock;

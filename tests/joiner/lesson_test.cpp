@@ -140,9 +140,10 @@ TEST(JoinerLesson, OnePracticeSentenceThenTenScored) {
   rig.mark("report");
   rig.type("n\r");
 
-  const rt::ProgramExit exit = rig.play();
-  EXPECT_EQ(exit.kind, rt::ProgramExit::Kind::RunProgram);
-  EXPECT_EQ(exit.program, "menu");
+  const std::optional<rt::ProgramExit> exit = rig.play();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->kind, rt::ProgramExit::Kind::RunProgram);
+  EXPECT_EQ(exit->program, "menu");
   EXPECT_EQ(rig.backend.queued_keys(), 0u);
   EXPECT_EQ(rig.drill.answer_count, 30);
   EXPECT_EQ(rig.drill.right_count, right);
@@ -196,8 +197,9 @@ TEST(JoinerLesson, ThreePracticeSentencesThenPlayAgain) {
   rig.mark("report");
   rig.type("y\r");
 
-  const rt::ProgramExit exit = rig.play();
-  EXPECT_EQ(exit.kind, rt::ProgramExit::Kind::Restart);
+  const std::optional<rt::ProgramExit> exit = rig.play();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->kind, rt::ProgramExit::Kind::Restart);
   EXPECT_EQ(rig.backend.queued_keys(), 0u);
   EXPECT_EQ(rig.drill.answer_count, 30);
   EXPECT_EQ(rig.drill.right_count, 29);
@@ -232,8 +234,7 @@ TEST(JoinerLesson, AnswerKeysDropCapitalsOutsideTheSet) {
   rig.type("germ-free\r");
   rig.mark("complement");
   rig.type("n\r");
-  const rt::ProgramExit exit = rig.play();
-  EXPECT_EQ(exit.kind, rt::ProgramExit::Kind::EndOfScript);
+  EXPECT_FALSE(rig.play()) << "the keys run out after the last answer";
 
   EXPECT_EQ(trimmed_row(rig.rows_at("verb"), 16), "The verb is: is");
   EXPECT_TRUE(is_centred_praise(trimmed_row(rig.rows_at("verb"), 18)));
@@ -250,9 +251,10 @@ TEST(JoinerLesson, EscapeAtTheInstructionsQuestionLeavesForTheMenu) {
   LessonRig rig(43200);
   rig.drill.start_up();
   rig.type("\x1b");
-  const rt::ProgramExit exit = rig.play();
-  EXPECT_EQ(exit.kind, rt::ProgramExit::Kind::RunProgram);
-  EXPECT_EQ(exit.program, "menu");
+  const std::optional<rt::ProgramExit> exit = rig.play();
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->kind, rt::ProgramExit::Kind::RunProgram);
+  EXPECT_EQ(exit->program, "menu");
 }
 
 }  // namespace

@@ -121,14 +121,14 @@ TEST_F(LineReader, EscapeLeavesForTheMenu) {
   }
 }
 
-// A backend whose keyboard is often empty, counting the rests taken between polls.
-class SlowKeyboard : public rt::Backend {
+// A keyboard that is often empty, on a backend counting the rests taken between polls.
+class SlowKeyboard : public rt::Backend, public rt::KeySource, public rt::EventSink {
  public:
   explicit SlowKeyboard(std::string keys) : keys_(std::move(keys)) {}
   int idles = 0;
   int empty_polls = 0;
 
-  std::string next_key(const rt::Screen&) override {
+  std::string next_key() override {
     if (++polls_ % 4 != 0 || keys_.empty()) {
       ++empty_polls;
       return "";
@@ -137,15 +137,17 @@ class SlowKeyboard : public rt::Backend {
     keys_.erase(0, 1);
     return key;
   }
-  void idle(const rt::Screen&) override { ++idles; }
+  void show_screen(const rt::Screen&) override {}
+  void idle() override { ++idles; }
   double timer_seconds() override { return 0; }
-  void present(const rt::Screen&) override {}
+  void present() override {}
   void play_notes(const std::vector<rt::Note>&, bool) override {}
   void beep() override {}
   void cursor_moved(int, int, bool) override {}
-  void picture_loaded(std::string_view, rt::PictureEvent) override {}
-  void restarting() override {}
-  void running_program(std::string_view) override {}
+  void picture(std::string_view, rt::PictureEvent) override {}
+  void note(const rt::Note&) override {}
+  void restart() override {}
+  void run(std::string_view) override {}
 
  private:
   std::string keys_;
@@ -154,7 +156,7 @@ class SlowKeyboard : public rt::Backend {
 
 TEST(LineReaderWaiting, RestsBetweenEmptyPolls) {
   SlowKeyboard keyboard("ok\r");
-  rt::Console console(keyboard, {});
+  rt::Console console(keyboard, keyboard, keyboard, {});
   EXPECT_EQ(console.read_line(""), "ok");
   EXPECT_EQ(keyboard.empty_polls, 9);
   EXPECT_EQ(keyboard.idles, keyboard.empty_polls);

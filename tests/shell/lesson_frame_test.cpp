@@ -92,16 +92,14 @@ TEST(Praise, CountsOnlyWhileScoring) {
 class RecordingBackend : public rt::HeadlessBackend {
  public:
   using rt::HeadlessBackend::HeadlessBackend;
-  void present(const rt::Screen& screen) override {
-    shown_rows.push_back(rt::screen_text(screen)[17]);
-  }
+  void present() override { shown_rows.push_back(rt::screen_text(screen())[17]); }
   std::vector<std::string> shown_rows;
 };
 
 TEST(Praise, JoinerSlidesAlongRow18ThenStandsCentredForTwoSeconds) {
   std::ostringstream events;
-  RecordingBackend backend(nullptr, events, kNoon);
-  rt::Console console(backend, {});
+  RecordingBackend backend(events, kNoon);
+  rt::Console console(backend, backend, backend.events(), {});
   TestLesson lesson(console, joiner_settings());
   rt::HeadlessConsole twin;
   console.reseed(7);

@@ -152,8 +152,7 @@ TEST(PromptBanner, EscapeAfterOtherKeysLeavesForTheMenu) {
 
 TEST(PromptBanner, WithoutAKeyItKeepsWaiting) {
   Drill drill(tense_settings());
-  EXPECT_EQ(exit_of([&] { drill.lesson.prompt_banner(); }).kind,
-            rt::ProgramExit::Kind::EndOfScript);
+  EXPECT_THROW(drill.lesson.prompt_banner(), rt::KeysUsedUp);
 }
 
 }  // namespace

@@ -306,8 +306,7 @@ TEST(PrintParagraph, JoinerWaitsForAKeyAfterWordTooLong) {
   drill.lesson.para_width = 8;
   drill.lesson.para_left = 3;
   drill.lesson.text_row = 5;
-  const rt::ProgramExit exit = exit_of([&] { drill.lesson.print_paragraph(); });
-  EXPECT_EQ(exit.kind, rt::ProgramExit::Kind::EndOfScript);
+  EXPECT_THROW(drill.lesson.print_paragraph(), rt::KeysUsedUp);
 }
 
 struct BottomCase {

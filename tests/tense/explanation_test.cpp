@@ -24,7 +24,7 @@ struct ExplanationCase {
 
 class Explanation : public ::testing::Test {
  protected:
-  Explanation() : backend(nullptr, events, 36000.0), console(backend, data_dir()), drill(console) {
+  Explanation() : backend(events, 36000.0), console(backend, backend, backend.events(), data_dir()), drill(console) {
     drill.start_up();
   }
 

@@ -176,8 +176,8 @@ TEST(TenseLesson, PlayingAgainStartsAFreshLessonWithANewOrder) {
 
 TEST(TenseLesson, EscapeAtTheTenseChoiceLeavesForTheMenu) {
   std::ostringstream events;
-  rt::HeadlessBackend backend(nullptr, events, kTenOClock);
-  rt::Console console(backend, data_dir());
+  rt::HeadlessBackend backend(events, kTenOClock);
+  rt::Console console(backend, backend, backend.events(), data_dir());
   tense::TenseDrill drill(console);
   drill.start_up();
   backend.push_keys("n\rAnn\rLee\r" + std::string(drill.record(drill.sentence_order_at(1)).verb) +

@@ -15,8 +15,8 @@ namespace {
 
 std::vector<int> order_after_start_up(double clock) {
   std::ostringstream events;
-  rt::HeadlessBackend backend(nullptr, events, clock);
-  rt::Console console(backend, data_dir());
+  rt::HeadlessBackend backend(events, clock);
+  rt::Console console(backend, backend, backend.events(), data_dir());
   tense::TenseDrill drill(console);
   drill.start_up();
   return {drill.sentence_order().begin(), drill.sentence_order().end()};
@@ -41,8 +41,8 @@ TEST(TenseStartUp, TheSameClockGivesTheSameOrderAndAnotherClockAnother) {
 
 TEST(TenseStartUp, FillsTheTablesAndShowsTheTitlePicture) {
   std::ostringstream events;
-  rt::HeadlessBackend backend(nullptr, events, 36000.0);
-  rt::Console console(backend, data_dir());
+  rt::HeadlessBackend backend(events, 36000.0);
+  rt::Console console(backend, backend, backend.events(), data_dir());
   tense::TenseDrill drill(console);
   drill.start_up();
 

@@ -52,24 +52,25 @@ struct Snapshot {
 
 // Lets the test's pupil answer each time the drill asks for a key that is not there. The
 // pupil thinks a few polls first, so the virtual clock moves on as it would for a child.
-class PupilBackend : public rt::HeadlessBackend {
+class PupilKeys : public rt::KeySource {
  public:
   static constexpr int kThinkingPolls = 25;
 
-  PupilBackend(std::ostream& events, double clock) : rt::HeadlessBackend(nullptr, events, clock) {}
+  explicit PupilKeys(rt::HeadlessBackend& backend) : backend_(backend) {}
 
-  std::string next_key(const rt::Screen& screen) override {
-    if (queued_keys() == 0 && on_empty) {
+  std::string next_key() override {
+    if (backend_.queued_keys() == 0 && on_empty) {
       if (++polls_without_key_ < kThinkingPolls) return "";
       polls_without_key_ = 0;
-      on_empty(screen);
+      on_empty(backend_.screen());
     }
-    return rt::HeadlessBackend::next_key(screen);
+    return backend_.next_key();
   }
 
   std::function<void(const rt::Screen&)> on_empty;
 
  private:
+  rt::HeadlessBackend& backend_;
   int polls_without_key_ = 0;
 };
 
@@ -222,8 +223,11 @@ class Pupil {
 // One program run of the drill with restarts, as the program runs it, answered by a pupil.
 struct PupilRig {
   PupilRig(double clock, std::vector<Plan> plans)
-      : backend(events, clock), console(backend, data_dir()), pupil(console, std::move(plans)) {
-    backend.on_empty = [this](const rt::Screen& screen) { pupil.act(screen); };
+      : backend(events, clock),
+        keys(backend),
+        console(backend, keys, backend.events(), data_dir()),
+        pupil(console, std::move(plans)) {
+    keys.on_empty = [this](const rt::Screen& screen) { pupil.act(screen); };
   }
 
   rt::ProgramExit play() {
@@ -235,7 +239,8 @@ struct PupilRig {
   }
 
   std::ostringstream events;
-  PupilBackend backend;
+  rt::HeadlessBackend backend;
+  PupilKeys keys;
   rt::Console console;
   Pupil pupil;
 };

@@ -1,0 +1,64 @@
+#include "runtime/headless/event_log.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace rt {
+namespace {
+
+// Seconds as a short decimal: at most four places, no trailing zeros ("0.0667", "0.5", "2").
+std::string compact_seconds(double seconds) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.4f", seconds);
+  std::string text(buffer);
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  if (text == "-0") text = "0";
+  return text;
+}
+
+std::string_view picture_outcome(PictureEvent event) {
+  switch (event) {
+    case PictureEvent::Loaded:
+      return "loaded";
+    case PictureEvent::Missing:
+      return "missing";
+    case PictureEvent::Unreadable:
+      break;
+  }
+  return "unreadable";
+}
+
+}  // namespace
+
+void EventLog::line(std::string_view text) {
+  out_ << text << '\n';
+  out_.flush();
+}
+
+void EventLog::picture(std::string_view name, PictureEvent event) {
+  std::string text = "picture ";
+  text += name;
+  text += ' ';
+  text += picture_outcome(event);
+  line(text);
+  // The drill goes on with a black picture area; whoever runs it is told why, as in a window.
+  if (event != PictureEvent::Loaded) {
+    std::cerr << "warning: the picture " << name << ' ' << picture_problem(event) << '\n';
+  }
+}
+
+void EventLog::note(const Note& note) {
+  line("note " + std::to_string(note.number) + " " + compact_seconds(note.seconds));
+}
+
+void EventLog::restart() { line("restart"); }
+
+void EventLog::run(std::string_view program) {
+  std::string text = "run ";
+  text += program;
+  line(text);
+}
+
+}  // namespace rt

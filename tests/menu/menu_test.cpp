@@ -46,6 +46,8 @@ void play(MenuRun& run, const std::vector<std::string>& keys) {
         run.outcome = "waiting";
         break;
     }
+  } catch (const rt::KeysUsedUp&) {
+    run.outcome = "waiting";
   }
 }
 

@@ -1,6 +1,8 @@
 // The drawing side of the drill: the three-colour frame around the line centred on row 8,
 // the diagram form, the words on it and the box around a right answer in a correction.
 #include "joiner/joiner_drill.h"
+#include "runtime/core/screen.h"
+#include "runtime/core/text_grid.h"
 
 namespace joiner {
 namespace {
@@ -11,13 +13,16 @@ constexpr int kComplementColumn = 30;
 
 }  // namespace
 
-// Three outlines around the line that print_centred left on row 8 (text_col, text_len),
-// each one pixel further out at the sides and one pixel further in at top and bottom.
-void JoinerDrill::draw_centred_frame() {
-  const int x = 8 * text_col - 12;
-  const int w = 8 * text_len + 12;
-  for (int c = 1; c <= 3; ++c) {
-    con_.draw_line(x - c, 45 + c, x + w + c, 70 - c, c, rt::LineKind::Box);
+// Three outlines around a line centred on row 8, cyan, magenta and white from the inside
+// out at the sides: each one pixel further out there and one pixel further in at top and
+// bottom.
+void JoinerDrill::draw_centred_frame(const shell::CentredLine& line) {
+  constexpr int kColours[] = {rt::kCyan, rt::kMagenta, rt::kWhite};
+  const int x = rt::kCellSize * line.col - 12;
+  const int w = rt::kCellSize * line.length + 12;
+  for (int step = 1; step <= 3; ++step) {
+    con_.draw_line(x - step, 45 + step, x + w + step, 70 - step, kColours[step - 1],
+                   rt::LineKind::Box);
   }
 }
 
@@ -56,10 +61,11 @@ void JoinerDrill::place_word(DiagramWord word, const SentenceRecord& sentence) {
 // Two outlines, inner first, around the word of `length` characters at (row, col); the
 // right sides fall in the cell after the word, the full stop of a correction line.
 void JoinerDrill::draw_answer_box(int row, int col, int length, int colour) {
-  const int left = 8 * (col - 1);
-  const int right = 8 * (col - 1 + length);
-  con_.draw_line(left - 4, 8 * row + 1, right + 4, 8 * row - 11, colour, rt::LineKind::Box);
-  con_.draw_line(left - 5, 8 * row + 2, right + 5, 8 * row - 12, colour, rt::LineKind::Box);
+  const int left = rt::kCellSize * (col - 1);
+  const int right = rt::kCellSize * (col - 1 + length);
+  const int below = rt::kCellSize * row;  // the first pixel row under the word's row
+  con_.draw_line(left - 4, below + 1, right + 4, below - 11, colour, rt::LineKind::Box);
+  con_.draw_line(left - 5, below + 2, right + 5, below - 12, colour, rt::LineKind::Box);
 }
 
 }  // namespace joiner

@@ -1,6 +1,9 @@
 // The five instruction pages under the framed title: what linking verbs and predicate
 // complements are, further linking verbs, and how the drill goes.
+#include <initializer_list>
+
 #include "joiner/joiner_drill.h"
+#include "runtime/core/screen.h"
 
 namespace joiner {
 namespace {
@@ -11,73 +14,69 @@ constexpr int kWideWidth = 34;    // pages 3 to 5
 
 }  // namespace
 
-void JoinerDrill::print_instruction(int number, int width) {
-  para_text = std::string(instruction_paragraph(number));
-  para_width = width;
-  para_left = kParagraphLeft;
-  single_spaced = 1;
-  print_paragraph();
+int JoinerDrill::print_instruction(int number, int row, int width) {
+  return print_paragraph({.text = instruction_paragraph(number),
+                          .row = row,
+                          .left = kParagraphLeft,
+                          .width = width,
+                          .spacing = shell::Spacing::Single})
+      .row;
 }
 
-void JoinerDrill::print_linking_verb_list() {
+int JoinerDrill::print_linking_verb_list(int row) {
   constexpr int kColumns[] = {4, 17, 31};
   for (int cell = 1; cell <= kOtherLinkingVerbCount; cell += 3) {
     for (int i = 0; i < 3; ++i) {
-      print_at(text_row, kColumns[i], other_linking_verb(cell + i), true);
+      print_at(row, kColumns[i], other_linking_verb(cell + i), shell::LineEnd::Ended);
     }
-    text_row += 2;
+    row += 2;
   }
+  return row;
 }
 
 void JoinerDrill::show_instructions() {
-  print_centred_on(8, "I N S T R U C T I O N S");
-  draw_centred_frame();
+  draw_centred_frame(print_centred(8, "I N S T R U C T I O N S"));
 
   // Page 1: each paragraph stands alone for a pause before the next one follows.
-  text_row = 12;
+  int row = 12;
   for (int number : {1, 2}) {
-    print_instruction(number, kNarrowWidth);
+    row = print_instruction(number, row, kNarrowWidth);
     pause();
-    text_row += 3;
+    row += 3;
   }
   prompt_banner();
 
-  clear_from(11);
-  text_row = 12;
+  clear_below(11);
+  row = 12;
   for (int number : {3, 4}) {
-    print_instruction(number, kNarrowWidth);
-    text_row += 3;
+    row = print_instruction(number, row, kNarrowWidth) + 3;
     pause();
   }
   prompt_banner();
-  clear_from(11);
+  clear_below(11);
 
   // Page 3 has no pause: the list follows its paragraph at once.
-  text_row = 11;
-  print_instruction(5, kWideWidth);
+  row = print_instruction(5, 11, kWideWidth);
   con_.draw_line(20, 98, 280, 99, rt::kMagenta, rt::LineKind::FilledBox);
-  text_row += 3;
-  print_linking_verb_list();
+  print_linking_verb_list(row + 3);
   prompt_banner();
 
-  clear_from(11);
-  text_row = 11;
+  clear_below(11);
+  row = 11;
   for (int number : {6, 7, 8}) {
-    print_instruction(number, kWideWidth);
-    text_row += 2;
+    row = print_instruction(number, row, kWideWidth) + 2;
     pause();
   }
   prompt_banner();
-  clear_from(10);
+  clear_below(10);
 
-  text_row = 12;
+  row = 12;
   for (int number : {9, 10}) {
-    print_instruction(number, kWideWidth);
-    text_row += 3;
+    row = print_instruction(number, row, kWideWidth) + 3;
     pause();
   }
   prompt_banner();
-  clear_from(9);
+  clear_below(9);
 }
 
 }  // namespace joiner

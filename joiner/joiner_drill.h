@@ -31,7 +31,7 @@ class JoinerDrill : public shell::Lesson {
   void show_instructions();
 
   // The sentence frame and the diagram form of a record.
-  void draw_centred_frame();
+  void draw_centred_frame(const shell::CentredLine& line);
   void draw_diagram_form(const SentenceRecord& record);
   void place_word(DiagramWord word, const SentenceRecord& record);
   void draw_answer_box(int row, int col, int length, int colour);
@@ -44,27 +44,24 @@ class JoinerDrill : public shell::Lesson {
  private:
   // Opening and the steps of one sentence.
   void opening();
-  void ask_linking_verb();
-  void ask_subject();
-  void ask_complement();
+  std::string ask(const std::string& prompt, int max_length);
+  void ask_linking_verb(const SentenceRecord& sentence);
+  void ask_subject(const SentenceRecord& sentence);
+  void ask_complement(const SentenceRecord& sentence);
   void finish_sentence();
   void show_correction(const std::string& lead, std::string_view word, int box_colour);
 
-  // Instruction pages.
-  void print_instruction(int number, int width);
-  void print_linking_verb_list();
+  // Instruction pages; each returns the row its text ended on.
+  int print_instruction(int number, int row, int width);
+  int print_linking_verb_list(int row);
 
-  // Small layout helpers over the shell's routines.
-  void print_centred_on(int row, const std::string& text);
-  void clear_from(int row);
-  void print_at(int row, int col, std::string_view text, bool line_end);
   const SentenceRecord& current_record() const {
     return record(sentence_order_at(order_position_));
   }
 
   SentenceBank bank_;
   std::vector<int> sentence_order_;
-  int order_position_ = 0;
+  int order_position_ = 0;  // the place in the sentence order, from 1
 };
 
 }  // namespace joiner

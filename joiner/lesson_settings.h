@@ -31,7 +31,7 @@ inline constexpr shell::DrillSettings kLessonSettings{
     .score_name_limit = 0,
     .count_word = " problems, ",
     .score_row = 13,
-    .score_single_spaced = 0,
+    .score_spacing = shell::Spacing::Double,
     .play_again_row = 17,
 };
 

@@ -16,7 +16,6 @@ constexpr std::string_view kEnter = "\r";
 constexpr char kUpArrowScan = 72;
 constexpr char kDownArrowScan = 80;
 
-constexpr int kCellPx = rt::kScreenWidth / rt::kTextCols;
 constexpr int kHeadingRow = 8;
 constexpr int kFirstEntryRow = 10;
 constexpr int kRowsBetweenEntries = 2;  // a blank row between two entries
@@ -69,28 +68,18 @@ void LessonMenu::draw_screen() {
   con_.set_screen();
   show_title_picture();
 
-  line_text = std::string(kHeading);
-  text_row = kHeadingRow;
-  print_centred();
+  print_centred(kHeadingRow, kHeading);
 
   place_entries();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     draw_entry(entries_[i], static_cast<int>(i) == highlighted_);
   }
-  saved_row = kFrameLastRow;
-  draw_sentence_frame();
+  draw_sentence_frame(kFrameLastRow);
 
-  text_row = kHelpRow;
-  for (const std::string_view help : kHelpLines) {
-    line_text = std::string(help);
-    print_centred();
-    ++text_row;
-  }
+  int row = kHelpRow;
+  for (const std::string_view help : kHelpLines) print_centred(row++, help);
 
-  line_text = std::string(kWindowKeys);
-  text_row = kWindowKeysRow;
-  keep_on_line = 1;
-  print_centred();
+  print_centred(kWindowKeysRow, kWindowKeys, shell::LineEnd::KeptOnLine);
   con_.locate(1, 1);
 }
 
@@ -117,10 +106,10 @@ void LessonMenu::place_entries() {
 
 // The entry's rows, blank or on a cyan box, and its number and text over them.
 void LessonMenu::draw_entry(const Entry& entry, bool highlighted) {
-  const int x1 = (kNumberCol - 2) * kCellPx - kHighlightMarginPx;
-  const int x2 = kEntryLastCol * kCellPx + kHighlightMarginPx - 1;
-  const int y1 = (entry.first_row - 1) * kCellPx - kHighlightMarginPx;
-  const int y2 = entry.last_row * kCellPx + kHighlightMarginPx - 1;
+  const int x1 = (kNumberCol - 2) * rt::kCellSize - kHighlightMarginPx;
+  const int x2 = kEntryLastCol * rt::kCellSize + kHighlightMarginPx - 1;
+  const int y1 = (entry.first_row - 1) * rt::kCellSize - kHighlightMarginPx;
+  const int y2 = entry.last_row * rt::kCellSize + kHighlightMarginPx - 1;
   con_.draw_line(x1, y1, x2, y2, highlighted ? rt::kCyan : rt::kBlack, rt::LineKind::FilledBox);
   // Blank cells first, so the box shows as an even rim around the text.
   const std::string blanks(static_cast<std::size_t>(kEntryLastCol - kNumberCol + 2), ' ');
@@ -130,12 +119,11 @@ void LessonMenu::draw_entry(const Entry& entry, bool highlighted) {
   }
   con_.locate(entry.first_row, kNumberCol - 1);
   con_.print_text(entry.number, false);
-  para_text = entry.text;
-  para_left = kTextCol;
-  para_width = kTextWidth;
-  text_row = entry.first_row;
-  single_spaced = 1;
-  print_paragraph();
+  print_paragraph({.text = entry.text,
+                   .row = entry.first_row,
+                   .left = kTextCol,
+                   .width = kTextWidth,
+                   .spacing = shell::Spacing::Single});
 }
 
 void LessonMenu::move_highlight(int to) {

@@ -32,7 +32,7 @@ const shell::DrillSettings& menu_settings() {
       .score_name_limit = 0,
       .count_word = {},
       .score_row = 0,
-      .score_single_spaced = 0,
+      .score_spacing = shell::Spacing::Double,
       .play_again_row = 0,
   };
   return settings;

@@ -21,50 +21,47 @@ bool in_default_key_set(unsigned char code) {
          (code > '`' && code < '{');
 }
 
+bool key_allowed(std::string_view key, std::string_view allowed_keys) {
+  if (key.size() != 1) return false;
+  if (allowed_keys.empty()) return in_default_key_set(static_cast<unsigned char>(key.front()));
+  return allowed_keys.find(key.front()) != std::string_view::npos;
+}
+
 }  // namespace
 
-void Lesson::read_answer() {
-  answer_text.clear();
-  answer_key.clear();
+std::string Lesson::read_answer(const AnswerField& field) {
+  std::string answer;
+  // The cursor steps back one column and blanks that cell, where the next character goes.
+  const auto erase_one = [&] {
+    if (answer.empty()) return;
+    con_.print_text(kStepBackAndBlank, false);
+    answer.pop_back();
+  };
   con_.show_cursor();
   for (;;) {
-    answer_key = wait_for_key();
-    if (answer_key == kEscape) leave_to_menu();
-    if (answer_key == kEnter && !answer_text.empty()) {
+    const std::string key = wait_for_key();
+    if (key == kEscape) leave_to_menu();
+    if (key == kEnter && !answer.empty()) {
       con_.print_text("", false);
-      return;
+      return answer;
     }
-    if (answer_key == kBackspace) {
-      erase_answer_character();
+    if (key == kBackspace) {
+      erase_one();
       continue;
     }
-    if (answer_key.size() == 2) {
+    if (key.size() == 2) {
       // Extended keys: only left arrow and Delete mean anything (they erase); the
       // others must not turn into the letters of their scan codes.
-      if (answer_key[1] == kLeftArrowScan || answer_key[1] == kDeleteScan) {
-        erase_answer_character();
+      if (key[1] == kLeftArrowScan || key[1] == kDeleteScan) {
+        erase_one();
       }
       continue;
     }
-    if (static_cast<int>(answer_text.size()) >= max_length) continue;
-    if (!answer_key_allowed()) continue;
-    answer_text += answer_key;
-    con_.print_text(answer_key, false);
+    if (static_cast<int>(answer.size()) >= field.max_length) continue;
+    if (!key_allowed(key, field.keys)) continue;
+    answer += key;
+    con_.print_text(key, false);
   }
-}
-
-bool Lesson::answer_key_allowed() const {
-  if (answer_key.size() != 1) return false;
-  const char key = answer_key.front();
-  if (allowed_keys.empty()) return in_default_key_set(static_cast<unsigned char>(key));
-  return allowed_keys.find(key) != std::string::npos;
-}
-
-// The cursor steps back one column and blanks that cell, where the next character goes.
-void Lesson::erase_answer_character() {
-  if (answer_text.empty()) return;
-  con_.print_text(kStepBackAndBlank, false);
-  answer_text.pop_back();
 }
 
 }  // namespace shell

@@ -16,6 +16,10 @@ std::string Lesson::wait_for_key() {
   }
 }
 
+void Lesson::count_answer() {
+  if (scoring()) ++score_.answers;
+}
+
 std::string number_text(int n) {
   // A number that is not negative is written with a blank in its sign place.
   return (n < 0 ? "" : " ") + std::to_string(n);

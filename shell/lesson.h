@@ -2,13 +2,14 @@
 // the prompt banner and jingle, praise, the practice label, the another-example
 // question, the score report, the title picture and the way out to the menu.
 //
-// The routines take no arguments and return nothing: caller and routine share the
-// state below, and later calls rely on what earlier ones left (the column of the last
-// centred line, the row of the last paragraph line). One Lesson lives for one run.
+// Each routine takes what it needs as arguments and returns what a later step uses.
+// The lesson object keeps only what lasts across a run: the score, the pupil's names
+// and the saved cursor. One Lesson lives for one run.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/core/console.h"
 #include "shell/settings.h"
@@ -19,97 +20,136 @@ namespace shell {
 inline constexpr std::string_view kBlankLine = "                                        ";
 static_assert(kBlankLine.size() == rt::kTextCols);
 
-// Layout state of the text routines.
-struct LayoutState {
-  std::string line_text;
-  int text_row = 0;
-  int text_col = 0;
-  int text_len = 0;
-  int keep_on_line = 0;
-  std::string para_text;
-  int para_width = 0;
-  int para_left = 0;
-  int single_spaced = 0;
-  int saved_row = 0;
-  int saved_col = 0;
-  int clear_row = 0;
-  int bar_y = 0;
-  std::string boxed_text;
+// Whether a printed line ends with a line end or leaves the cursor after its text.
+enum class LineEnd { Ended, KeptOnLine };
+
+// Where print_centred put a line: its row, first column and length in characters.
+struct CentredLine {
+  int row = 0;
+  int col = 0;
+  int length = 0;
 };
 
-// The answer field's inputs and result.
-struct AnswerState {
-  std::string allowed_keys;  // empty: the default key set
+// A text wrapped at the drill's break characters from `row` down, lines starting at
+// column `left`, each shorter than `width`.
+struct Paragraph {
+  std::string_view text;
+  int row = 1;
+  int left = 1;
+  int width = rt::kTextCols;
+  Spacing spacing = Spacing::Double;
+};
+
+// The row the last piece of a paragraph went on (or was to go on).
+struct ParagraphEnd {
+  int row = 0;
+};
+
+// Where show_sentence put the sentence: the row of its last line, and the line itself
+// (centred layout: the one line; wrapped layout: its left column and whole length).
+struct ShownSentence {
+  int last_row = 0;
+  CentredLine line;
+};
+
+// What the answer field takes: the keys it accepts (empty: letters, digits, blank and
+// ' - . / :) and how many characters at the most.
+struct AnswerField {
+  std::string_view keys = {};
   int max_length = 1;
-  std::string answer_text;
-  std::string answer_key;
 };
 
-// The drill state the lesson frame reads and changes.
-struct DrillState {
-  int score_mode = 0;  // 0 practising, 5 scoring
-  int right_count = 0;
-  int answer_count = 0;
-  int scored_count = 0;
-  std::string first_name;
-  std::string last_name;
-  int percent = 0;
-  std::string banner_key;
+// The field of a yes-or-no question, and whether its answer says yes.
+inline constexpr AnswerField kYesOrNo{.keys = "YyNn", .max_length = 1};
+constexpr bool is_yes(std::string_view answer) { return answer == "y" || answer == "Y"; }
+
+struct CursorPlace {
+  int row = 0;
+  int col = 0;
 };
 
-class Lesson : public LayoutState, public AnswerState, public DrillState {
+enum class ScoreMode { Practising, Scoring };
+
+// The score of one run; only answers given while scoring count.
+struct Score {
+  ScoreMode mode = ScoreMode::Practising;
+  int right = 0;
+  int answers = 0;
+  int scored_sentences = 0;
+};
+
+struct PupilNames {
+  std::string first;
+  std::string last;
+};
+
+class Lesson {
  public:
   Lesson(rt::Console& console, const DrillSettings& settings);
   virtual ~Lesson() = default;
 
   // Screen text layout.
-  void print_centred();
-  void print_paragraph();
-  void show_sentence(std::string_view sentence);
-  void draw_sentence_frame();
-  void draw_bar();
-  void draw_thin_bar();
-  void draw_word_box();
-  void clear_below();
+  CentredLine print_centred(int row, std::string_view text, LineEnd end = LineEnd::Ended);
+  ParagraphEnd print_paragraph(const Paragraph& paragraph);
+  ShownSentence show_sentence(std::string_view sentence);
+  // Prints text at (row, col), by default leaving the cursor after it.
+  void print_at(int row, int col, std::string_view text, LineEnd end = LineEnd::KeptOnLine);
+  void draw_sentence_frame(int last_row);  // around rows 6 to last_row
+  void draw_bar(int y);                    // a cyan bar one text row high from pixel row y
+  void draw_thin_bar(int row);             // a thin cyan bar in text row `row`
+  void draw_word_box(int row, int col, std::string_view boxed_text);
+  void clear_below(int row);  // blanks from text row `row` to the bottom
   void save_cursor();
   void restore_cursor();
+  CursorPlace saved_cursor() const { return saved_cursor_; }
   void pause();
 
-  // Answer field.
-  void read_answer();
+  // Answer field: what the pupil typed, once Enter ends a field that is not empty.
+  std::string read_answer(const AnswerField& field);
 
-  // Prompt banner and jingle.
+  // Prompt banner and jingle; returns on the space bar.
   void prompt_banner();
 
   // Lesson frame.
   void praise();
   void show_practice_label();
-  void ask_another_example();
-  [[noreturn]] void score_report();
+  // Tense reads the answer here and returns it; joiner's question returns "" and the
+  // drill reads the answer itself.
+  std::string ask_another_example();
+  [[noreturn]] void score_report(const Score& score, std::string_view first_name);
 
   // Title picture and exit.
   void show_title_picture();
   [[noreturn]] void leave_to_menu();
 
   const DrillSettings& settings() const { return settings_; }
-  rt::Console& console() { return con_; }
+  const Score& score() const { return score_; }
+  const PupilNames& pupil_names() const { return names_; }
 
  protected:
   // Polls until a key comes, resting between polls; the key text.
   std::string wait_for_key();
 
+  // What a drill counts as the lesson goes on.
+  bool scoring() const { return score_.mode == ScoreMode::Scoring; }
+  void start_scoring() { score_.mode = ScoreMode::Scoring; }
+  void count_answer();  // while scoring
+  void count_scored_sentence() { ++score_.scored_sentences; }
+  void set_pupil_names(PupilNames names) { names_ = std::move(names); }
+
   rt::Console& con_;
-  const DrillSettings& settings_;
 
  private:
-  void print_final_piece(bool on_last_row);
-  void report_word_too_long();
-  bool answer_key_allowed() const;
-  void erase_answer_character();
-  void slide_praise(const std::string& message);
-  std::string score_message() const;
-  [[noreturn]] void score_report_with_banner();
-  [[noreturn]] void score_report_below_header();
+  void print_final_piece(std::string_view piece, bool on_last_row);
+  void report_word_too_long(int row);
+  void slide_praise(std::string_view message);
+  [[noreturn]] void score_report_with_banner(const Score& score, std::string_view first_name);
+  [[noreturn]] void score_report_below_header(const Score& score, std::string_view first_name);
+
+  const DrillSettings& settings_;
+  Score score_;
+  PupilNames names_;
+  CursorPlace saved_cursor_;
 };
 
 // A number joined into a text: a blank then its digits, 5 -> " 5".

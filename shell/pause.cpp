@@ -3,16 +3,12 @@
 
 namespace shell {
 
-namespace {
-constexpr double kSecondsPerDay = 86400.0;  // the console's clock starts again at midnight
-}
-
 void Lesson::pause() {
   const double start = con_.timer_seconds();
   for (;;) {
     con_.idle();  // rest between reads; keys typed meanwhile stay queued
     double waited = con_.timer_seconds() - start;
-    if (waited < 0) waited += kSecondsPerDay;
+    if (waited < 0) waited += rt::kSecondsPerDay;  // the clock started again at midnight
     if (waited >= settings_.pause_seconds) return;
   }
 }

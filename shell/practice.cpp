@@ -16,32 +16,20 @@ void fill_box(rt::Console& console, const Box& box) {
 void Lesson::show_practice_label() {
   fill_box(con_, settings_.practice_box);
   if (settings_.practice_col != 0) {
-    con_.locate(kLabelRow, settings_.practice_col);
-    con_.print_text(settings_.practice_label, false);
+    print_at(kLabelRow, settings_.practice_col, settings_.practice_label);
     con_.locate(1, 1);
     return;
   }
-  text_row = kLabelRow;
-  line_text = std::string(settings_.practice_label);
-  keep_on_line = 1;
-  print_centred();
+  print_centred(kLabelRow, settings_.practice_label, LineEnd::KeptOnLine);
 }
 
-void Lesson::ask_another_example() {
+std::string Lesson::ask_another_example() {
   fill_box(con_, settings_.another_example_box);
-  line_text = std::string(settings_.another_example_text);
-  keep_on_line = 1;
-  text_row = kLabelRow;
-  print_centred();
-  if (!settings_.another_example_reads_answer) {
-    save_cursor();  // the drill reads the answer there itself
-    return;
-  }
-  allowed_keys = "YyNn";
+  print_centred(kLabelRow, settings_.another_example_text, LineEnd::KeptOnLine);
   save_cursor();
-  con_.locate(saved_row, saved_col - 1);  // on the question's last blank
-  max_length = 1;
-  read_answer();
+  if (!settings_.another_example_reads_answer) return {};  // the drill reads it there itself
+  con_.locate(saved_cursor_.row, saved_cursor_.col - 1);   // on the question's last blank
+  return read_answer(kYesOrNo);
 }
 
 }  // namespace shell

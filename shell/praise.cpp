@@ -7,29 +7,25 @@
 namespace shell {
 
 namespace {
-constexpr int kScoringMode = 5;
 constexpr int kSlideColumns[] = {3, 5, 7, 9, 11, 13};
 }  // namespace
 
 void Lesson::praise() {
-  if (score_mode == kScoringMode) ++right_count;
+  if (scoring()) ++score_.right;
   const auto& texts = settings_.praise_texts;
   const double pick = std::floor(con_.random_unit() * static_cast<double>(texts.size()));
   std::size_t index = static_cast<std::size_t>(pick);
   if (index >= texts.size()) index = texts.size() - 1;
-  const std::string message(texts[index]);
+  const std::string_view message = texts[index];
 
   if (settings_.praise_display == PraiseDisplay::SlideThenCentred) slide_praise(message);
-  line_text = message;
-  text_row = settings_.praise_row;
-  print_centred();
+  print_centred(settings_.praise_row, message);
   if (settings_.praise_display == PraiseDisplay::SlideThenCentred) pause();
 }
 
 // The message flickers rightwards along its row; each step is shown as it is printed.
-void Lesson::slide_praise(const std::string& message) {
-  clear_row = settings_.praise_row;
-  clear_below();
+void Lesson::slide_praise(std::string_view message) {
+  clear_below(settings_.praise_row);
   const std::string blanks(message.size(), ' ');
   for (const int col : kSlideColumns) {
     con_.locate(settings_.praise_row, col);

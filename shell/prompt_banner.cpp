@@ -7,21 +7,20 @@ namespace shell {
 
 namespace {
 constexpr int kBannerTop = 177;
-}
+constexpr int kBannerFirstRow = 23;  // what banner_clears_first blanks from
+constexpr std::string_view kEscape = "\x1b";
+}  // namespace
 
 void Lesson::prompt_banner() {
-  if (settings_.banner_clears_first) {
-    clear_row = 23;
-    clear_below();
-  }
+  if (settings_.banner_clears_first) clear_below(kBannerFirstRow);
   for (const std::string_view macro : kBannerMacros) con_.draw_macro(macro);
   con_.play_macro(kBannerJingle);
   for (;;) {
-    banner_key = wait_for_key();
-    if (banner_key == " ") break;
-    if (banner_key == "\x1b") leave_to_menu();
+    const std::string key = wait_for_key();
+    if (key == " ") break;
+    if (key == kEscape) leave_to_menu();
   }
-  con_.draw_line(0, kBannerTop, rt::kScreenWidth - 1, rt::kScreenHeight - 1, 0,
+  con_.draw_line(0, kBannerTop, rt::kScreenWidth - 1, rt::kScreenHeight - 1, rt::kBlack,
                  rt::LineKind::FilledBox);
 }
 

@@ -6,62 +6,54 @@
 namespace shell {
 
 namespace {
+
 constexpr int kScoreWidth = 37;
 constexpr int kScoreLeft = 2;
+constexpr int kHeadingRow = 7;
+constexpr int kPlayAgainCol = 2;
+
+// "You got 7 right out of 20 answers, Ann.  That's 35%." as the drill lays it out.
+void print_score(Lesson& lesson, const Score& score, std::string_view first_name) {
+  const DrillSettings& settings = lesson.settings();
+  const std::string message = "You got" + number_text(score.right) + " right out of" +
+                              number_text(score.answers) + std::string(settings.count_word) +
+                              std::string(first_name) + ".  That's" +
+                              number_text(percent_of(score.right, score.answers)) + "%.";
+  lesson.print_paragraph({.text = message,
+                          .row = settings.score_row,
+                          .left = kScoreLeft,
+                          .width = kScoreWidth,
+                          .spacing = settings.score_spacing});
+}
+
 }  // namespace
 
-void Lesson::score_report() {
+void Lesson::score_report(const Score& score, std::string_view first_name) {
   if (settings_.score_report_style == ScoreReportStyle::BannerPictureHeading) {
-    score_report_with_banner();
+    score_report_with_banner(score, first_name);
   }
-  score_report_below_header();
+  score_report_below_header(score, first_name);
 }
 
-std::string Lesson::score_message() const {
-  return "You got" + number_text(right_count) + " right out of" + number_text(answer_count) +
-         std::string(settings_.count_word) + first_name + ".  That's" + number_text(percent) + "%.";
-}
-
-void Lesson::score_report_with_banner() {
+void Lesson::score_report_with_banner(const Score& score, std::string_view first_name) {
   prompt_banner();
-  percent = percent_of(right_count, answer_count);
   show_title_picture();
-  text_row = 7;
-  line_text = "Y O U R   S C O R E";
-  print_centred();
+  print_centred(kHeadingRow, "Y O U R   S C O R E");
   if (settings_.score_name_limit != 0 && first_name.size() > settings_.score_name_limit) {
-    first_name.resize(settings_.score_name_limit);
+    first_name = first_name.substr(0, settings_.score_name_limit);
   }
-  para_text = score_message();
-  text_row = settings_.score_row;
-  single_spaced = settings_.score_single_spaced;
-  para_width = kScoreWidth;
-  para_left = kScoreLeft;
-  print_paragraph();
-  con_.locate(settings_.play_again_row, 2);
-  const std::string answer = con_.input_answer("Do you want to play again");
-  if (answer == "Y" || answer == "y") con_.restart_program();
+  print_score(*this, score, first_name);
+  con_.locate(settings_.play_again_row, kPlayAgainCol);
+  if (is_yes(con_.input_answer("Do you want to play again"))) con_.restart_program();
   leave_to_menu();
 }
 
-void Lesson::score_report_below_header() {
-  percent = percent_of(right_count, answer_count);
-  clear_row = 7;
-  clear_below();
-  para_text = score_message();
-  text_row = settings_.score_row;
-  para_left = kScoreLeft;
-  para_width = kScoreWidth;
-  single_spaced = settings_.score_single_spaced;
-  print_paragraph();
-  con_.locate(23, 1);
-  con_.print_text(kBlankLine, false);
-  con_.locate(settings_.play_again_row, 2);
-  con_.print_text("Do you want to play again? ", false);
-  allowed_keys = "YNyn";
-  max_length = 1;
-  read_answer();
-  if (answer_text == "Y" || answer_text == "y") con_.restart_program();
+void Lesson::score_report_below_header(const Score& score, std::string_view first_name) {
+  clear_below(kHeadingRow);
+  print_score(*this, score, first_name);
+  print_at(23, 1, kBlankLine);
+  print_at(settings_.play_again_row, kPlayAgainCol, "Do you want to play again? ");
+  if (is_yes(read_answer(kYesOrNo))) con_.restart_program();
   leave_to_menu();
 }
 

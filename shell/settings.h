@@ -12,6 +12,8 @@ struct Box {
   int x1, y1, x2, y2;
 };
 
+enum class Spacing { Double, Single };  // a blank row between a paragraph's lines, or none
+
 enum class SentenceLayout { WrappedAndFramed, CentredOnRow8 };
 enum class PraiseDisplay { CentredAtOnce, SlideThenCentred };
 enum class ScoreReportStyle { BannerPictureHeading, ClearedBelowRow6 };
@@ -21,7 +23,7 @@ struct DrillSettings {
   std::string_view picture_file;      // "tense.pic", "joiner.PIC"
   bool title_clears_screen;           // show_title_picture clears first
   int centring_base;                  // 21 or 20
-  bool centred_records_cursor;        // print_centred sets saved_row, saved_col
+  bool centred_records_cursor;        // print_centred saves the cursor after its text
   std::string_view break_characters;  // " " or " -"
   bool paragraph_ends_with_line_end;  // last piece: line end (joiner) or cursor recorded (tense)
   bool wait_after_word_too_long;
@@ -45,7 +47,7 @@ struct DrillSettings {
   std::size_t score_name_limit;  // 0: the name as typed
   std::string_view count_word;   // " answers, " or " problems, "
   int score_row;
-  int score_single_spaced;
+  Spacing score_spacing;
   int play_again_row;
 };
 

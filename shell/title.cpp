@@ -8,9 +8,10 @@ void Lesson::show_title_picture() {
   if (settings_.title_clears_screen) con_.clear_screen();
   if (!con_.load_picture(settings_.picture_file)) {
     // The runtime has warned about the file; the drill goes on over a black picture.
-    con_.draw_line(0, 0, rt::kScreenWidth - 1, rt::kScreenHeight - 1, 0, rt::LineKind::FilledBox);
+    con_.draw_line(0, 0, rt::kScreenWidth - 1, rt::kScreenHeight - 1, rt::kBlack,
+                   rt::LineKind::FilledBox);
   }
-  con_.draw_line(0, 0, 3, 3, 0, rt::LineKind::FilledBox);
+  con_.draw_line(0, 0, 3, 3, rt::kBlack, rt::LineKind::FilledBox);
 }
 
 void Lesson::leave_to_menu() { con_.run_program("menu"); }

@@ -2,141 +2,115 @@
 // and ten scored ones, each with a verb step and a tense step, then the score report.
 #include <string>
 
+#include "runtime/core/screen.h"
 #include "tense/tense_drill.h"
 
 namespace tense {
 
 namespace {
+
 constexpr int kFirstWorkRow = 6;
 constexpr int kQuestionRow = 10;
+constexpr int kLastNameRow = 14;
+constexpr int kVerbRowsBelowSentence = 6;
+constexpr int kCorrectionRowsBelowSentence = 9;
+constexpr int kTenseListRow = 12;
+constexpr int kChoiceRow = 21;
+constexpr int kChosenRow = 14;
+
+constexpr shell::AnswerField kName{.max_length = 14};
+constexpr shell::AnswerField kVerb{.max_length = 20};
+constexpr shell::AnswerField kTenseNumber{.keys = "123456", .max_length = 1};
+
 }  // namespace
-
-void TenseDrill::print_at(int row, int col, const std::string& text) {
-  con_.locate(row, col);
-  con_.print_text(text, false);
-}
-
-void TenseDrill::paragraph(const std::string& text, int row, int left, int width, int spacing) {
-  para_text = text;
-  text_row = row;
-  para_left = left;
-  para_width = width;
-  single_spaced = spacing;
-  print_paragraph();
-}
 
 void TenseDrill::exercise() {
   opening();
   for (;;) {
     run_sentence();
     if (order_position_ < kMaxPracticePosition) {
-      ask_another_example();
-      if (answer_text == "y" || answer_text == "Y") {
-        move_to(order_position_ + 1);
-        clear_row = 10;
-        clear_below();
+      if (shell::is_yes(ask_another_example())) {
+        ++order_position_;
+        clear_below(10);
       } else {
         // Scoring begins; this first scored sentence's tense answer is counted ahead.
-        score_mode = 5;
-        ++answer_count;
-        ++scored_count;
-        move_to(kMaxPracticePosition);
+        start_scoring();
+        count_answer();
+        count_scored_sentence();
+        order_position_ = kMaxPracticePosition;
       }
     } else {
-      if (scored_count == kScoredSentences) score_report();
-      move_to(order_position_ + 1);
-      score_mode = 5;
+      if (score().scored_sentences == kScoredSentences) {
+        score_report(score(), pupil_names().first);
+      }
+      ++order_position_;
+      start_scoring();
       prompt_banner();
-      ++answer_count;
-      ++scored_count;
+      count_answer();
+      count_scored_sentence();
     }
   }
 }
 
-void TenseDrill::move_to(int position) { order_position_ = position; }
-
 void TenseDrill::opening() {
   for (int row = kFirstWorkRow; row <= kQuestionRow; ++row) {
-    con_.locate(row, 1);
-    con_.print_text(shell::kBlankLine, true);
+    print_at(row, 1, shell::kBlankLine, shell::LineEnd::Ended);
   }
   print_at(kQuestionRow, 2, "Do you want instructions (Y/N)? ");
-  allowed_keys = "YyNn";
-  max_length = 1;
-  read_answer();
-  if (answer_text == "y" || answer_text == "Y") show_instructions();
+  if (shell::is_yes(read_answer(shell::kYesOrNo))) show_instructions();
 
-  con_.locate(kQuestionRow, 1);
-  con_.print_text(shell::kBlankLine, true);
+  print_at(kQuestionRow, 1, shell::kBlankLine, shell::LineEnd::Ended);
   print_at(kQuestionRow, 2, "What is your first name? ");
-  allowed_keys = "";
-  max_length = 14;
-  read_answer();
-  first_name = answer_text;
-  print_at(14, 2, "And your last name? ");
-  read_answer();
-  last_name = answer_text;
+  std::string first_name = read_answer(kName);
+  print_at(kLastNameRow, 2, "And your last name? ");
+  set_pupil_names({std::move(first_name), read_answer(kName)});
 
-  move_to(1);
-  con_.draw_line(0, 50, 319, 199, 0, rt::LineKind::FilledBox);
+  order_position_ = 1;
+  con_.draw_line(0, 50, rt::kScreenWidth - 1, rt::kScreenHeight - 1, rt::kBlack,
+                 rt::LineKind::FilledBox);
 }
 
 void TenseDrill::run_sentence() {
-  clear_row = kFirstWorkRow;
-  clear_below();
-  if (score_mode != 5) show_practice_label();
-  show_sentence(current_record().sentence);
-  const int last_sentence_row = text_row;
-  bar_y = 8 * last_sentence_row + 24;
-  draw_bar();
+  clear_below(kFirstWorkRow);
+  if (!scoring()) show_practice_label();
+  const int last_sentence_row = show_sentence(current_record().sentence).last_row;
+  draw_bar(rt::kCellSize * last_sentence_row + 24);
   verb_step(last_sentence_row);
   tense_step();
 }
 
 void TenseDrill::verb_step(int last_sentence_row) {
-  print_at(last_sentence_row + 6, 1, "The verb is:  ");
-  allowed_keys = "";
-  max_length = 20;
-  read_answer();
-  if (score_mode == 5) ++answer_count;
+  print_at(last_sentence_row + kVerbRowsBelowSentence, 1, "The verb is:  ");
+  const std::string typed_verb = read_answer(kVerb);
+  count_answer();
 
   const std::string verb(current_record().verb);
-  if (answer_text == verb) {
+  if (typed_verb == verb) {
     praise();
   } else {
-    line_text = "The verb is " + verb + ".";
-    text_row = last_sentence_row + 9;
-    print_centred();
-    boxed_text = verb + ".";
-    text_col = text_col + text_len - static_cast<int>(boxed_text.size());
-    text_row = last_sentence_row + 9;
-    draw_word_box();
+    const shell::CentredLine line = print_centred(last_sentence_row + kCorrectionRowsBelowSentence,
+                                                  "The verb is " + verb + ".");
+    const std::string boxed = verb + ".";
+    draw_word_box(line.row, line.col + line.length - static_cast<int>(boxed.size()), boxed);
   }
   prompt_banner();
-  clear_row = 12;
-  clear_below();
+  clear_below(kTenseListRow);
 }
 
 void TenseDrill::tense_step() {
   const SentenceRecord& record = current_record();
-  con_.locate(12, 1);
-  con_.print_text(std::string(record.verb) + " is in the --", true);
+  print_at(kTenseListRow, 1, std::string(record.verb) + " is in the --", shell::LineEnd::Ended);
   for (int k = 1; k <= kTenseCount; ++k) {
-    paragraph(shell::number_text(k) + "." + std::string(tense_name(tense_numbered(k))), 13 + k, 13,
-              36, single_spaced);
+    const std::string entry =
+        shell::number_text(k) + "." + std::string(tense_name(tense_numbered(k)));
+    print_paragraph({.text = entry, .row = 13 + k, .left = 13, .width = 36});
   }
 
-  print_at(21, 1, "Your choice (1-6)?  ");
-  allowed_keys = "123456";
-  max_length = 1;
-  read_answer();
-  const Tense choice = tense_numbered(answer_text.at(0) - '0');
+  print_at(kChoiceRow, 1, "Your choice (1-6)?  ");
+  const Tense choice = tense_numbered(read_answer(kTenseNumber).at(0) - '0');
 
-  clear_row = 14;
-  clear_below();
-  line_text = shell::number_text(number_of(choice)) + ". " + tense_heading(choice);
-  text_row = 14;
-  print_centred();
+  clear_below(kChosenRow);
+  print_centred(kChosenRow, shell::number_text(number_of(choice)) + ". " + tense_heading(choice));
   if (choice == record.tense) {
     praise();
   } else {

@@ -23,7 +23,7 @@ std::string heading(Tense tense) { return tense_heading(tense); }
 struct ExplanationLayout {
   int left = 3;
   int width = 36;
-  int single_spaced = 0;
+  shell::Spacing spacing = shell::Spacing::Double;
 };
 
 struct Explanation {
@@ -55,7 +55,7 @@ Explanation explanation_of(const SentenceRecord& record) {
       if (!head.empty()) {
         body = " indicates the" + heading(Tense::Future) + " and the verb, " + quoted_verb +
                " has no other auxiliary; it is in the" + heading(Tense::Future) + ".";
-        layout.single_spaced = 1;
+        layout.spacing = shell::Spacing::Single;
       }
       break;
     case Tense::PresentPerfect:
@@ -107,8 +107,11 @@ std::string compose_explanation(const SentenceRecord& record) {
 
 void TenseDrill::explain_tense(const SentenceRecord& record) {
   const Explanation explanation = explanation_of(record);
-  paragraph(explanation.text, kExplanationRow, explanation.layout.left, explanation.layout.width,
-            explanation.layout.single_spaced);
+  print_paragraph({.text = explanation.text,
+                   .row = kExplanationRow,
+                   .left = explanation.layout.left,
+                   .width = explanation.layout.width,
+                   .spacing = explanation.layout.spacing});
 }
 
 }  // namespace tense

@@ -2,15 +2,21 @@
 // how the drill runs. The pupil steps on with the space bar at each banner.
 #include <string>
 
+#include "runtime/core/screen.h"
 #include "tense/tense_drill.h"
 
 namespace tense {
 
 namespace {
-constexpr const char* kInstructionsHeading = "I N S T R U C T I O N S";
+
+constexpr std::string_view kInstructionsHeading = "I N S T R U C T I O N S";
+constexpr int kHeadingRow = 7;
 constexpr int kPageTopRow = 10;
 constexpr int kUnderlineY = 80;  // top pixel row of text row 11
 constexpr int kExampleBarY = 112;
+constexpr int kTextLeft = 3;
+constexpr int kTextWidth = 36;
+
 }  // namespace
 
 void TenseDrill::show_instructions() {
@@ -21,61 +27,65 @@ void TenseDrill::show_instructions() {
 
 void TenseDrill::instructions_opening_page() {
   // Only row 10 is blanked: the title picture stays around the page's text.
-  con_.locate(kPageTopRow, 1);
-  con_.print_text(shell::kBlankLine, true);
-  line_text = kInstructionsHeading;
-  text_row = 7;
-  print_centred();
-  draw_sentence_frame();
+  print_at(kPageTopRow, 1, shell::kBlankLine, shell::LineEnd::Ended);
+  draw_sentence_frame(print_centred(kHeadingRow, kInstructionsHeading).row);
 
-  paragraph("The indicative mood is used to state a fact, to deny a fact, or to ask a question.",
-            kPageTopRow, 3, 36, 0);
+  const int last_row =
+      print_paragraph({.text = "The indicative mood is used to state a fact, to deny a fact, or "
+                               "to ask a question.",
+                       .row = kPageTopRow,
+                       .left = kTextLeft,
+                       .width = kTextWidth})
+          .row;
   pause();
-  const int last_row = text_row;
-  text_row = last_row + 1;
-  draw_thin_bar();
+  draw_thin_bar(last_row + 1);
   pause();
-  paragraph("All six tenses are found in the indicative mood.", last_row + 4, 7, 30, 0);
+  print_paragraph({.text = "All six tenses are found in the indicative mood.",
+                   .row = last_row + 4,
+                   .left = 7,
+                   .width = 30});
   prompt_banner();
-  clear_row = kPageTopRow;
-  clear_below();
+  clear_below(kPageTopRow);
 }
 
 void TenseDrill::worked_example_page(Tense tense) {
   const std::string heading = tense_heading(tense);
-  con_.locate(kPageTopRow, 1);
-  con_.print_text(heading, true);
-  con_.draw_line(8, kUnderlineY, 8 * static_cast<int>(heading.size()), kUnderlineY, 2,
-                 rt::LineKind::Box);
+  print_at(kPageTopRow, 1, heading, shell::LineEnd::Ended);
+  // Under the heading, from its second column (the first is its blank) to its end.
+  con_.draw_line(rt::kCellSize, kUnderlineY, rt::kCellSize * static_cast<int>(heading.size()),
+                 kUnderlineY, rt::kMagenta, rt::LineKind::Box);
 
   const WorkedExample& example = worked_example(tense);
-  paragraph(std::string(example.sentence), 13, example.column, 36, 0);
-  bar_y = kExampleBarY;
-  draw_bar();
-  paragraph(std::string(example.note), 17, 3, 36, 0);
+  print_paragraph(
+      {.text = example.sentence, .row = 13, .left = example.column, .width = kTextWidth});
+  draw_bar(kExampleBarY);
+  print_paragraph({.text = example.note, .row = 17, .left = kTextLeft, .width = kTextWidth});
   prompt_banner();
-  clear_row = kPageTopRow;
-  clear_below();
+  clear_below(kPageTopRow);
 }
 
 void TenseDrill::instructions_closing_page() {
   // The heading and its frame from the opening page are still on rows 6 to 8.
-  line_text = kInstructionsHeading;
-  text_row = 7;
-  print_centred();
+  print_centred(kHeadingRow, kInstructionsHeading);
 
-  paragraph("First, you must find the verb in each sentence, and type it in and press <ENTER>.",
-            kPageTopRow, 3, 36, 1);
-  int last_row = text_row;
+  const auto single_spaced = [this](std::string_view text, int row) {
+    return print_paragraph({.text = text,
+                            .row = row,
+                            .left = kTextLeft,
+                            .width = kTextWidth,
+                            .spacing = shell::Spacing::Single})
+        .row;
+  };
+  int last_row = single_spaced(
+      "First, you must find the verb in each sentence, and type it in and press <ENTER>.",
+      kPageTopRow);
   pause();
-  paragraph("Next, you are to decide the tense of the verb.", last_row + 2, 3, 36, 1);
-  last_row = text_row;
+  last_row = single_spaced("Next, you are to decide the tense of the verb.", last_row + 2);
   pause();
-  paragraph("You may have as many as 3 practice sentences before I keep your score.", last_row + 3,
-            3, 36, 1);
+  single_spaced("You may have as many as 3 practice sentences before I keep your score.",
+                last_row + 3);
   prompt_banner();
-  clear_row = 6;
-  clear_below();
+  clear_below(6);
 }
 
 }  // namespace tense

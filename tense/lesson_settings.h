@@ -31,7 +31,7 @@ inline constexpr shell::DrillSettings kLessonSettings{
     .score_name_limit = 8,
     .count_word = " answers, ",
     .score_row = 10,
-    .score_single_spaced = 1,
+    .score_spacing = shell::Spacing::Single,
     .play_again_row = 14,
 };
 

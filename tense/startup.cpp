@@ -19,7 +19,6 @@ void TenseDrill::start_up() {
   con_.reseed(con_.timer_seconds());
   sentence_order_ = shell::shuffled_order(con_, static_cast<int>(bank_.size()));
   show_title_picture();
-  right_count = 0;
 }
 
 void TenseDrill::set_up_screen() {

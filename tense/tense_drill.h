@@ -49,7 +49,6 @@ class TenseDrill : public shell::Lesson {
   void run_sentence();
   void verb_step(int last_sentence_row);
   void tense_step();
-  void move_to(int position);
   const SentenceRecord& current_record() const {
     return record(sentence_order_at(order_position_));
   }
@@ -58,14 +57,9 @@ class TenseDrill : public shell::Lesson {
   void worked_example_page(Tense tense);
   void instructions_closing_page();
 
-  // Sets the paragraph inputs and prints it; leaves what print_paragraph leaves.
-  void paragraph(const std::string& text, int row, int left, int width, int spacing);
-  // Prints text at (row, col) without a line end.
-  void print_at(int row, int col, const std::string& text);
-
   SentenceBank bank_;
   std::vector<int> sentence_order_;
-  int order_position_ = 0;
+  int order_position_ = 0;  // the place in the sentence order, from 1
 };
 
 }  // namespace tense

@@ -27,6 +27,9 @@ struct ProgramExit {
 enum class PictureEvent { Loaded, Missing, Unreadable };
 
 // How a warning puts a picture that could not be shown: "is missing", "is not a picture file".
+// The timer's day: timer_seconds runs from 0 up to this and starts again at midnight.
+constexpr double kSecondsPerDay = 86400.0;
+
 constexpr std::string_view picture_problem(PictureEvent event) {
   return event == PictureEvent::Missing ? "is missing" : "is not a picture file";
 }

@@ -16,7 +16,6 @@
 namespace rt {
 
 constexpr double kHeadlessIdleSeconds = 0.01;  // virtual time one idle step takes
-constexpr double kSecondsPerDay = 86400.0;
 
 // Thrown when a key is wanted and none is left: the end of a headless run, which the
 // headless mode's own start catches. Never a ProgramExit, which a window also sees.

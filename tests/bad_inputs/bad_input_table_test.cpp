@@ -156,8 +156,9 @@ const Row kRows[] = {
     {"joiner first name of 10,000 characters with blanks",
      lesson_with(Drill::Joiner, {repeated("Ann ", 10000)}), " Do you want to play again?",
      "picture joiner.PIC loaded", "", Band::Picture, rt::kMaxLineLength},
+    // The field keeps 14 letters; the score report shows 8 of them.
     {"tense first name of 10,000 letters", lesson_with(Drill::Tense, {std::string(10000, 'a')}),
-     " aaaaaaaa.  That's", "picture tense.pic loaded", "", Band::Picture, 8},
+     " aaaaaaaa.  That's", "picture tense.pic loaded", "", Band::Picture, 14},
 
     {"tense with 500 keys queued at once", typed_ahead(Drill::Tense),
      " Do you want to play again? n", "run menu", "", Band::Picture},

@@ -69,7 +69,7 @@ void run_keeping_name(DrillType& drill, std::string& first_name) {
   try {
     drill.run();
   } catch (...) {
-    first_name = drill.first_name;
+    first_name = drill.pupil_names().first;
     throw;
   }
 }

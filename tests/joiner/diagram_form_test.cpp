@@ -166,15 +166,14 @@ TEST_F(DiagramForm, FramesAroundTheLineOnRow8) {
   for (const FrameCase& c : cases) {
     rig.console.clear_screen();
     std::string text = c.text;
+    shell::CentredLine line;
     if (text.empty()) {
       text = rig.drill.record(c.record).sentence;
-      rig.drill.show_sentence(text);
+      line = rig.drill.show_sentence(text).line;
     } else {
-      rig.drill.line_text = text;
-      rig.drill.text_row = 8;
-      rig.drill.print_centred();
+      line = rig.drill.print_centred(8, text);
     }
-    rig.drill.draw_centred_frame();
+    rig.drill.draw_centred_frame(line);
     expect_frame(rows(), rig.console.screen(), c, text);
   }
 }

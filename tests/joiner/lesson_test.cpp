@@ -145,8 +145,8 @@ TEST(JoinerLesson, OnePracticeSentenceThenTenScored) {
   EXPECT_EQ(exit->kind, rt::ProgramExit::Kind::RunProgram);
   EXPECT_EQ(exit->program, "menu");
   EXPECT_EQ(rig.backend.queued_keys(), 0u);
-  EXPECT_EQ(rig.drill.answer_count, 30);
-  EXPECT_EQ(rig.drill.right_count, right);
+  EXPECT_EQ(rig.drill.score().answers, 30);
+  EXPECT_EQ(rig.drill.score().right, right);
   ASSERT_EQ(right, 18);
 
   // The worked corrections of record 1: "was" boxed in magenta from column 24 of the line
@@ -201,9 +201,9 @@ TEST(JoinerLesson, ThreePracticeSentencesThenPlayAgain) {
   ASSERT_TRUE(exit);
   EXPECT_EQ(exit->kind, rt::ProgramExit::Kind::Restart);
   EXPECT_EQ(rig.backend.queued_keys(), 0u);
-  EXPECT_EQ(rig.drill.answer_count, 30);
-  EXPECT_EQ(rig.drill.right_count, 29);
-  EXPECT_EQ(rig.drill.first_name, long_name);
+  EXPECT_EQ(rig.drill.score().answers, 30);
+  EXPECT_EQ(rig.drill.score().right, 29);
+  EXPECT_EQ(rig.drill.pupil_names().first, long_name);
 
   expect_sentence_screens(rig, 2, {false, false, false});
   expect_sentence_screens(rig, 3, {true, false, true});
@@ -242,9 +242,9 @@ TEST(JoinerLesson, AnswerKeysDropCapitalsOutsideTheSet) {
   EXPECT_TRUE(is_centred_praise(trimmed_row(rig.rows_at("subject"), 18)));
   EXPECT_EQ(trimmed_row(rig.rows_at("complement"), 16), "The predicate adjective is: germ-free");
   EXPECT_TRUE(is_centred_praise(trimmed_row(rig.rows_at("complement"), 18)));
-  EXPECT_EQ(rig.drill.right_count, 0) << "practice is not counted";
-  EXPECT_EQ(rig.drill.score_mode, 5);
-  EXPECT_EQ(rig.drill.scored_count, 1);
+  EXPECT_EQ(rig.drill.score().right, 0) << "practice is not counted";
+  EXPECT_EQ(rig.drill.score().mode, shell::ScoreMode::Scoring);
+  EXPECT_EQ(rig.drill.score().scored_sentences, 1);
 }
 
 TEST(JoinerLesson, EscapeAtTheInstructionsQuestionLeavesForTheMenu) {

@@ -87,33 +87,26 @@ TEST(ReadAnswer, TakesOnlyTheAllowedKeysWithinTheLimit) {
   for (const AnswerCase& c : cases) {
     SCOPED_TRACE(c.name);
     Drill drill(tense_settings());
-    auto& lesson = drill.lesson;
-    lesson.allowed_keys = c.allowed_keys;
-    lesson.max_length = c.max_length;
     for (const std::string& key : c.keys) drill.keys().push_key(key);
     drill.console().locate(12, 5);
     drill.console().print_text(">", false);  // a prompt right before the field
-    lesson.read_answer();
+    const std::string answer =
+        drill.lesson.read_answer({.keys = c.allowed_keys, .max_length = c.max_length});
 
-    EXPECT_EQ(lesson.answer_text, c.expected);
+    EXPECT_EQ(answer, c.expected);
     EXPECT_EQ(drill.keys().queued_keys(), 0u);
     EXPECT_EQ(drill.row(12), screen_with({{12, 5, ">" + c.expected}})[11]);
     EXPECT_EQ(drill.console().cursor_row(), 12);
     EXPECT_EQ(drill.console().cursor_col(), 6 + static_cast<int>(c.expected.size()));
     EXPECT_TRUE(drill.console().cursor_shown());
-    EXPECT_EQ(lesson.allowed_keys, c.allowed_keys);  // kept for the next call
-    EXPECT_EQ(lesson.max_length, c.max_length);
   }
 }
 
 TEST(ReadAnswer, EraseBlanksTheCellAndTypesThereAgain) {
   Drill drill(joiner_settings());
-  drill.lesson.allowed_keys = "";
-  drill.lesson.max_length = 20;
   for (const char* key : {"c", "a", "t", "\b", "\b", "u", "b", "\r"}) drill.keys().push_key(key);
   drill.console().locate(3, 1);
-  drill.lesson.read_answer();
-  EXPECT_EQ(drill.lesson.answer_text, "cub");
+  EXPECT_EQ(drill.lesson.read_answer({.max_length = 20}), "cub");
   EXPECT_EQ(drill.row(3), "cub" + std::string(37, ' '));
 }
 
@@ -126,10 +119,8 @@ TEST(ReadAnswer, EscapeLeavesForTheMenuEvenWithAFullAnswer) {
   for (const auto& keys : key_runs) {
     SCOPED_TRACE(keys.size());
     Drill drill(tense_settings());
-    drill.lesson.allowed_keys = "";
-    drill.lesson.max_length = 2;
     for (const std::string& key : keys) drill.keys().push_key(key);
-    expect_left_for_menu(exit_of([&] { drill.lesson.read_answer(); }));
+    expect_left_for_menu(exit_of([&] { drill.lesson.read_answer({.max_length = 2}); }));
   }
 }
 

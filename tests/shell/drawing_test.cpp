@@ -22,8 +22,7 @@ void expect_pixels(const Drill& drill, const std::vector<PixelCase>& pixels) {
 
 TEST(DrawSentenceFrame, ThreeOutlinesWithCutCorners) {
   Drill drill(tense_settings());
-  drill.lesson.saved_row = 9;  // Y = 77
-  drill.lesson.draw_sentence_frame();
+  drill.lesson.draw_sentence_frame(9);  // Y = 77
   expect_pixels(drill, {
                            // top edges: cyan, magenta, white
                            {100, 40, 1},
@@ -60,8 +59,7 @@ TEST(DrawSentenceFrame, ThreeOutlinesWithCutCorners) {
 
 TEST(DrawBar, FillsOneTextRowFromX1To315) {
   Drill drill(tense_settings());
-  drill.lesson.bar_y = 112;
-  drill.lesson.draw_bar();
+  drill.lesson.draw_bar(112);
   expect_pixels(drill, {{1, 112, 1},
                         {315, 119, 1},
                         {160, 115, 1},
@@ -73,18 +71,15 @@ TEST(DrawBar, FillsOneTextRowFromX1To315) {
 
 TEST(DrawThinBar, ThreePixelRowsInTheNextTextRow) {
   Drill drill(tense_settings());
-  drill.lesson.text_row = 10;
-  drill.lesson.draw_thin_bar();
+  drill.lesson.draw_thin_bar(10);
   expect_pixels(drill,
                 {{1, 81, 0}, {1, 82, 1}, {315, 84, 1}, {1, 85, 0}, {0, 83, 0}, {316, 83, 0}});
 }
 
 TEST(DrawWordBox, TwoMagentaOutlinesWithBlankOuterCorners) {
   Drill drill(tense_settings());
-  drill.lesson.text_row = 10;        // text pixel rows 72..79
-  drill.lesson.text_col = 5;         // text pixel columns from 32
-  drill.lesson.boxed_text = "sat.";  // width 34.8
-  drill.lesson.draw_word_box();
+  // Text pixel rows 72..79, columns from 32; "sat." is 34.8 pixels wide.
+  drill.lesson.draw_word_box(10, 5, "sat.");
   expect_pixels(drill, {
                            // left edges 2 and 3 pixels left of the text
                            {28, 75, 0},
@@ -117,8 +112,7 @@ TEST(ClearBelow, BlanksFromItsRowToTheBottomAndLeavesTheCursor) {
   Drill drill(tense_settings());
   drill.console().draw_line(0, 0, 319, 199, 3, rt::LineKind::FilledBox);
   drill.console().locate(4, 9);
-  drill.lesson.clear_row = 23;
-  drill.lesson.clear_below();
+  drill.lesson.clear_below(23);
   for (int y = 0; y < 200; ++y) {
     const int expected = y >= 176 ? 0 : 3;
     EXPECT_EQ(drill.pixel(0, y), expected) << "y " << y;

@@ -62,8 +62,7 @@ TEST(Praise, TensePicksEachTextAtRandomCentredOnRow19) {
   std::set<std::size_t> seen;
   for (int i = 0; i < 80; ++i) {
     SCOPED_TRACE(i);
-    drill.lesson.clear_row = 19;
-    drill.lesson.clear_below();
+    drill.lesson.clear_below(19);
     drill.lesson.praise();
     const std::size_t pick = predicted_pick(twin.console);
     seen.insert(pick);
@@ -72,19 +71,18 @@ TEST(Praise, TensePicksEachTextAtRandomCentredOnRow19) {
     EXPECT_EQ(drill.console().cursor_row(), 20);  // the line was ended
   }
   EXPECT_EQ(seen.size(), 6u);
-  EXPECT_EQ(drill.lesson.right_count, 0);  // practice counts nothing
+  EXPECT_EQ(drill.lesson.score().right, 0);  // practice counts nothing
 }
 
 TEST(Praise, CountsOnlyWhileScoring) {
   for (const auto* settings : {&tense_settings(), &joiner_settings()}) {
     SCOPED_TRACE(settings->program_name);
     Drill drill(*settings);
-    drill.lesson.right_count = 3;
     drill.lesson.praise();
-    EXPECT_EQ(drill.lesson.right_count, 3);
-    drill.lesson.score_mode = 5;
+    EXPECT_EQ(drill.lesson.score().right, 0);
+    drill.lesson.start_scoring();
     drill.lesson.praise();
-    EXPECT_EQ(drill.lesson.right_count, 4);
+    EXPECT_EQ(drill.lesson.score().right, 1);
   }
 }
 
@@ -155,23 +153,17 @@ TEST(PracticeLabel, JoinerCentresOnRow24AndStaysOnTheLine) {
   EXPECT_EQ(drill.pixel(235, 195), 0);
   EXPECT_EQ(drill.console().cursor_row(), 24);
   EXPECT_EQ(drill.console().cursor_col(), 29);
-  EXPECT_EQ(drill.lesson.keep_on_line, 0);
 }
 
 TEST(AnotherExample, TenseReadsOneKeyOnTheQuestionsLastBlank) {
   Drill drill(tense_settings());
-  drill.lesson.allowed_keys = "";
-  drill.lesson.max_length = 20;
   for (const char* key : {"x", "\r", "n", "y", "\r"}) drill.keys().push_key(key);
-  drill.lesson.ask_another_example();
-  EXPECT_EQ(drill.lesson.answer_text, "n");
+  EXPECT_EQ(drill.lesson.ask_another_example(), "n");
   EXPECT_EQ(drill.text_at(24, 8, 26), "  Another example? (Y/N) n");
   EXPECT_EQ(drill.pixel(50, 180), 1);
   EXPECT_EQ(drill.pixel(270, 195), 1);
   EXPECT_EQ(drill.pixel(49, 180), 0);
   EXPECT_EQ(drill.pixel(271, 195), 0);
-  EXPECT_EQ(drill.lesson.allowed_keys, "YyNn");
-  EXPECT_EQ(drill.lesson.max_length, 1);
 }
 
 TEST(AnotherExample, TenseEscapeLeavesForTheMenu) {
@@ -182,10 +174,10 @@ TEST(AnotherExample, TenseEscapeLeavesForTheMenu) {
 
 TEST(AnotherExample, JoinerShowsTheQuestionAndRecordsTheCursor) {
   Drill drill(joiner_settings());
-  drill.lesson.ask_another_example();
+  EXPECT_EQ(drill.lesson.ask_another_example(), "");
   EXPECT_EQ(drill.text_at(24, 8, 24), " Another Example? (Y/N) ");
-  EXPECT_EQ(drill.lesson.saved_row, 24);
-  EXPECT_EQ(drill.lesson.saved_col, 32);
+  EXPECT_EQ(drill.lesson.saved_cursor().row, 24);
+  EXPECT_EQ(drill.lesson.saved_cursor().col, 32);
   EXPECT_EQ(drill.pixel(48, 180), 1);
   EXPECT_EQ(drill.pixel(260, 195), 1);
   EXPECT_EQ(drill.pixel(261, 195), 0);
@@ -208,19 +200,15 @@ TEST(ScoreReport, TenseShowsTheScoreOverThePictureAndAsksToPlayAgain) {
     Drill drill(tense_settings());
     drill.console().locate(20, 1);
     drill.console().print_text("LEFT OVER", false);
-    auto& lesson = drill.lesson;
-    lesson.right_count = 7;
-    lesson.answer_count = 20;
-    lesson.first_name = "Ann";
     drill.keys().push_keys(" ");  // the banner first
     drill.keys().push_keys(c.typed);
-    const rt::ProgramExit exit = exit_of([&] { lesson.score_report(); });
+    const rt::ProgramExit exit =
+        exit_of([&] { drill.lesson.score_report({.right = 7, .answers = 20}, "Ann"); });
     EXPECT_EQ(exit.kind, c.kind);
     if (c.kind == rt::ProgramExit::Kind::RunProgram) {
       EXPECT_EQ(exit.program, "menu");
     }
 
-    EXPECT_EQ(lesson.percent, 35);
     const std::string answer = c.typed.substr(0, c.typed.size() - 1);
     EXPECT_EQ(rt::screen_text(drill.screen()),
               screen_with({{7, 12, "Y O U R   S C O R E"},
@@ -238,12 +226,8 @@ TEST(ScoreReport, TenseCutsTheNameToEightCharacters) {
   for (const Case& c : std::vector<Case>{{"Christopher", "Christop"}, {"Jennifer", "Jennifer"}}) {
     SCOPED_TRACE(c.name);
     Drill drill(tense_settings());
-    drill.lesson.right_count = 2;
-    drill.lesson.answer_count = 3;
-    drill.lesson.first_name = c.name;
     drill.keys().push_keys(" n\r");
-    exit_of([&] { drill.lesson.score_report(); });
-    EXPECT_EQ(drill.lesson.first_name, c.shown);
+    exit_of([&] { drill.lesson.score_report({.right = 2, .answers = 3}, c.name); });
     EXPECT_EQ(drill.text_at(10, 1, 37), " You got 2 right out of 3 answers,   ");
     EXPECT_EQ(drill.row(11), screen_with({{11, 2, c.shown + ".  That's 67%."}})[10]);
   }
@@ -251,9 +235,8 @@ TEST(ScoreReport, TenseCutsTheNameToEightCharacters) {
 
 TEST(ScoreReport, TenseEscapeAtTheBannerLeavesForTheMenu) {
   Drill drill(tense_settings());
-  drill.lesson.answer_count = 10;
   drill.keys().push_keys("\x1b");
-  expect_left_for_menu(exit_of([&] { drill.lesson.score_report(); }));
+  expect_left_for_menu(exit_of([&] { drill.lesson.score_report({.answers = 10}, ""); }));
   EXPECT_EQ(drill.headless.event_log().find("picture"), std::string::npos);
 }
 
@@ -277,20 +260,16 @@ TEST(ScoreReport, JoinerClearsBelowTheHeaderAndTakesOneKey) {
     drill.console().print_text("HEADER", false);
     drill.console().locate(7, 1);
     drill.console().print_text("GONE", false);
-    auto& lesson = drill.lesson;
-    lesson.right_count = 1;
-    lesson.answer_count = 8;
-    lesson.first_name = "Alexandrina";  // not shortened in joiner
     for (const std::string& key : c.keys) drill.keys().push_key(key);
     drill.keys().push_keys("\r");  // the one key ends the answer with Enter
-    const rt::ProgramExit exit = exit_of([&] { lesson.score_report(); });
+    const rt::ProgramExit exit = exit_of([&] {
+      drill.lesson.score_report({.right = 1, .answers = 8}, "Alexandrina");  // not shortened
+    });
     EXPECT_EQ(exit.kind, c.kind);
     if (c.kind == rt::ProgramExit::Kind::RunProgram) {
       EXPECT_EQ(exit.program, "menu");
     }
 
-    EXPECT_EQ(lesson.percent, 13);
-    EXPECT_EQ(lesson.first_name, "Alexandrina");
     EXPECT_EQ(rt::screen_text(drill.screen()),
               screen_with({{6, 1, "HEADER"},
                            {13, 2, "You got 1 right out of 8 problems, "},
@@ -302,9 +281,8 @@ TEST(ScoreReport, JoinerClearsBelowTheHeaderAndTakesOneKey) {
 
 TEST(ScoreReport, JoinerEscapeAtThePlayAgainQuestionLeavesForTheMenu) {
   Drill drill(joiner_settings());
-  drill.lesson.answer_count = 10;
   drill.keys().push_keys("\x1b");
-  expect_left_for_menu(exit_of([&] { drill.lesson.score_report(); }));
+  expect_left_for_menu(exit_of([&] { drill.lesson.score_report({.answers = 10}, ""); }));
 }
 
 }  // namespace

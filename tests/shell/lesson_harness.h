@@ -31,7 +31,17 @@ inline const shell::DrillSettings& joiner_settings() { return joiner::kLessonSet
 class TestLesson : public shell::Lesson {
  public:
   using shell::Lesson::Lesson;
+  using shell::Lesson::start_scoring;
 };
+
+// A place no routine under test records, saved before a call to show that the call
+// recorded no cursor of its own.
+constexpr shell::CursorPlace kUnrecorded{25, 39};
+
+inline void expect_cursor_unrecorded(const shell::Lesson& lesson) {
+  EXPECT_EQ(lesson.saved_cursor().row, kUnrecorded.row);
+  EXPECT_EQ(lesson.saved_cursor().col, kUnrecorded.col);
+}
 
 struct Drill {
   explicit Drill(const shell::DrillSettings& settings, double clock = kNoon,
@@ -50,6 +60,11 @@ struct Drill {
   // len characters of row r from column col.
   std::string text_at(int r, int col, std::size_t len) const {
     return row(r).substr(static_cast<std::size_t>(col - 1), len);
+  }
+  void mark_cursor_unrecorded() {
+    console().locate(kUnrecorded.row, kUnrecorded.col);
+    lesson.save_cursor();
+    console().locate(1, 1);
   }
   int beeps() const {
     const std::string log = headless.event_log();

@@ -140,7 +140,6 @@ TEST(PromptBanner, OtherKeysAreDroppedUntilTheSpaceBar) {
   }
   drill.lesson.prompt_banner();
   EXPECT_EQ(drill.keys().queued_keys(), 1u);  // "b" waits for the next reader
-  EXPECT_EQ(drill.lesson.banner_key, " ");
 }
 
 TEST(PromptBanner, EscapeAfterOtherKeysLeavesForTheMenu) {

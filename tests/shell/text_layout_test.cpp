@@ -10,6 +10,16 @@
 namespace shell_test {
 namespace {
 
+// The old flag of the tables: 1 keeps the cursor on the line, anything else ends it.
+shell::LineEnd line_end(int keep_on_line) {
+  return keep_on_line == 1 ? shell::LineEnd::KeptOnLine : shell::LineEnd::Ended;
+}
+
+// 1 single-spaces the lines; 0 and 2 put a blank row between them.
+shell::Spacing spacing(int single_spaced) {
+  return single_spaced == 1 ? shell::Spacing::Single : shell::Spacing::Double;
+}
+
 struct CentredCase {
   const char* name;
   const shell::DrillSettings& settings;
@@ -38,35 +48,29 @@ TEST(PrintCentred, StartsAtTheBaseLessHalfTheLength) {
     SCOPED_TRACE(c.name);
     Drill drill(c.settings);
     auto& lesson = drill.lesson;
-    lesson.saved_row = -1;
-    lesson.saved_col = -1;
-    lesson.line_text = c.text;
-    lesson.text_row = c.row;
-    lesson.keep_on_line = c.keep_on_line;
-    lesson.print_centred();
+    drill.mark_cursor_unrecorded();
+    const shell::CentredLine line = lesson.print_centred(c.row, c.text, line_end(c.keep_on_line));
 
     const int len = static_cast<int>(c.text.size());
     EXPECT_EQ(rt::screen_text(drill.screen()), screen_with({{c.row, c.expected_col, c.text}}));
-    EXPECT_EQ(lesson.text_col, c.expected_col);
-    EXPECT_EQ(lesson.text_len, len);
+    EXPECT_EQ(line.row, c.row);
+    EXPECT_EQ(line.col, c.expected_col);
+    EXPECT_EQ(line.length, len);
     const int end_col = c.expected_col + len;
     if (c.keep_on_line == 1) {
-      EXPECT_EQ(lesson.keep_on_line, 0);
       EXPECT_EQ(drill.console().cursor_row(), c.row);
       EXPECT_EQ(drill.console().cursor_col(), end_col);
     } else {
-      EXPECT_EQ(lesson.keep_on_line, c.keep_on_line);
       EXPECT_EQ(drill.console().cursor_row(), c.row + 1);
       EXPECT_EQ(drill.console().cursor_col(), 1);
     }
     if (c.settings.centred_records_cursor) {
       if (end_col <= rt::kTextCols) {
-        EXPECT_EQ(lesson.saved_row, c.row);
-        EXPECT_EQ(lesson.saved_col, end_col);
+        EXPECT_EQ(lesson.saved_cursor().row, c.row);
+        EXPECT_EQ(lesson.saved_cursor().col, end_col);
       }
     } else {
-      EXPECT_EQ(lesson.saved_row, -1);
-      EXPECT_EQ(lesson.saved_col, -1);
+      expect_cursor_unrecorded(lesson);
     }
   }
 }
@@ -89,27 +93,21 @@ void run_paragraph_case(const ParagraphCase& c) {
   SCOPED_TRACE(c.name);
   Drill drill(c.settings);
   auto& lesson = drill.lesson;
-  lesson.saved_row = -1;
-  lesson.saved_col = -1;
-  lesson.para_text = c.text;
-  lesson.para_width = c.width;
-  lesson.para_left = c.left;
-  lesson.text_row = c.row;
-  lesson.single_spaced = c.single_spaced;
-  lesson.print_paragraph();
+  drill.mark_cursor_unrecorded();
+  const shell::ParagraphEnd end = lesson.print_paragraph({.text = c.text,
+                                                          .row = c.row,
+                                                          .left = c.left,
+                                                          .width = c.width,
+                                                          .spacing = spacing(c.single_spaced)});
 
   EXPECT_EQ(rt::screen_text(drill.screen()), screen_with(c.expected));
-  EXPECT_EQ(lesson.text_row, c.expected_row);
-  EXPECT_EQ(lesson.text_col, c.left);
-  EXPECT_EQ(lesson.text_len, static_cast<int>(c.text.size()));
-  EXPECT_EQ(lesson.single_spaced, 0);
+  EXPECT_EQ(end.row, c.expected_row);
   EXPECT_EQ(drill.beeps(), 0);
   if (c.settings.paragraph_ends_with_line_end) {
-    EXPECT_EQ(lesson.saved_row, -1);
-    EXPECT_EQ(lesson.saved_col, -1);
+    expect_cursor_unrecorded(lesson);
   } else {
-    EXPECT_EQ(lesson.saved_row, c.saved_row);
-    EXPECT_EQ(lesson.saved_col, c.saved_col);
+    EXPECT_EQ(lesson.saved_cursor().row, c.saved_row);
+    EXPECT_EQ(lesson.saved_cursor().col, c.saved_col);
   }
 }
 
@@ -245,20 +243,12 @@ TEST(PrintParagraph, BreaksAtTheRightmostBreakCharacterWithinTheWidth) {
 
 TEST(PrintParagraph, TenseLastPieceLeavesTheCursorOnTheLineJoinerEndsIt) {
   Drill tense(tense_settings());
-  tense.lesson.para_text = "short";
-  tense.lesson.para_width = 30;
-  tense.lesson.para_left = 4;
-  tense.lesson.text_row = 9;
-  tense.lesson.print_paragraph();
+  tense.lesson.print_paragraph({.text = "short", .row = 9, .left = 4, .width = 30});
   EXPECT_EQ(tense.console().cursor_row(), 9);
   EXPECT_EQ(tense.console().cursor_col(), 9);
 
   Drill joiner(joiner_settings());
-  joiner.lesson.para_text = "short";
-  joiner.lesson.para_width = 30;
-  joiner.lesson.para_left = 4;
-  joiner.lesson.text_row = 9;
-  joiner.lesson.print_paragraph();
+  joiner.lesson.print_paragraph({.text = "short", .row = 9, .left = 4, .width = 30});
   EXPECT_EQ(joiner.console().cursor_row(), 10);
   EXPECT_EQ(joiner.console().cursor_col(), 1);
 }
@@ -279,22 +269,15 @@ TEST(PrintParagraph, WordTooLongRingsTwiceAndDropsTheRest) {
     SCOPED_TRACE(c.name);
     Drill drill(c.settings);
     auto& lesson = drill.lesson;
-    lesson.saved_row = -1;
-    lesson.saved_col = -1;
-    lesson.para_text = c.text;
-    lesson.para_width = 8;
-    lesson.para_left = 3;
-    lesson.text_row = 5;
-    lesson.single_spaced = 1;
+    drill.mark_cursor_unrecorded();
     drill.keys().push_keys("k");
-    lesson.print_paragraph();
+    const shell::ParagraphEnd end = lesson.print_paragraph(
+        {.text = c.text, .row = 5, .left = 3, .width = 8, .spacing = shell::Spacing::Single});
 
     EXPECT_EQ(rt::screen_text(drill.screen()), screen_with({{6, 1, "WORD TOO LONG"}}));
     EXPECT_EQ(drill.beeps(), 2);
-    EXPECT_EQ(lesson.text_row, 5);
-    EXPECT_EQ(lesson.single_spaced, 1);
-    EXPECT_EQ(lesson.saved_row, -1);
-    EXPECT_EQ(lesson.saved_col, -1);
+    EXPECT_EQ(end.row, 5);
+    expect_cursor_unrecorded(lesson);
     // tense goes on at once; joiner waits for a key and throws it away.
     EXPECT_EQ(drill.keys().queued_keys(), c.settings.wait_after_word_too_long ? 0u : 1u);
   }
@@ -302,11 +285,9 @@ TEST(PrintParagraph, WordTooLongRingsTwiceAndDropsTheRest) {
 
 TEST(PrintParagraph, JoinerWaitsForAKeyAfterWordTooLong) {
   Drill drill(joiner_settings());
-  drill.lesson.para_text = "Supercalifragilistic";
-  drill.lesson.para_width = 8;
-  drill.lesson.para_left = 3;
-  drill.lesson.text_row = 5;
-  EXPECT_THROW(drill.lesson.print_paragraph(), rt::KeysUsedUp);
+  EXPECT_THROW(
+      drill.lesson.print_paragraph({.text = "Supercalifragilistic", .row = 5, .left = 3, .width = 8}),
+      rt::KeysUsedUp);
 }
 
 struct BottomCase {
@@ -356,32 +337,28 @@ TEST(PrintParagraph, NeverWritesBelowRow25NorScrolls) {
     drill.console().locate(1, 1);
     drill.console().print_text("TOP", false);
     drill.keys().push_keys("k");  // for joiner's wait after WORD TOO LONG
-    auto& lesson = drill.lesson;
-    lesson.para_text = c.text;
-    lesson.para_width = 6;
-    lesson.para_left = 2;
-    lesson.text_row = c.row;
-    lesson.single_spaced = c.single_spaced;
-    lesson.print_paragraph();
+    const shell::ParagraphEnd end = drill.lesson.print_paragraph(
+        {.text = c.text, .row = c.row, .left = 2, .width = 6, .spacing = spacing(c.single_spaced)});
 
     std::vector<Placed> expected = c.expected_below_header;
     expected.push_back({1, 1, "TOP"});
     EXPECT_EQ(rt::screen_text(drill.screen()), screen_with(expected));
-    EXPECT_EQ(lesson.text_row, c.expected_row);
+    EXPECT_EQ(end.row, c.expected_row);
     EXPECT_EQ(drill.beeps(), c.beeps);
   }
 }
 
 TEST(ShowSentence, TenseWrapsFromRow7AndFrames) {
   Drill drill(tense_settings());
-  drill.lesson.show_sentence("Many a weary traveler has stopped to rest at this mountain spring.");
+  const shell::ShownSentence shown = drill.lesson.show_sentence(
+      "Many a weary traveler has stopped to rest at this mountain spring.");
   // Columns 1 and 40 carry the frame.
   EXPECT_EQ(drill.text_at(7, 2, 38), " Many a weary traveler has stopped    ");
   EXPECT_EQ(drill.text_at(8, 2, 38), std::string(38, ' '));
   EXPECT_EQ(drill.text_at(9, 2, 38), " to rest at this mountain spring.     ");
-  EXPECT_EQ(drill.lesson.text_row, 9);
-  EXPECT_EQ(drill.lesson.saved_row, 9);
-  EXPECT_EQ(drill.lesson.saved_col, 35);
+  EXPECT_EQ(shown.last_row, 9);
+  EXPECT_EQ(drill.lesson.saved_cursor().row, 9);
+  EXPECT_EQ(drill.lesson.saved_cursor().col, 35);
   // The frame's bottom edges: 6, 7 and 8 pixel rows below the last sentence line.
   EXPECT_EQ(drill.pixel(100, 77), 3);
   EXPECT_EQ(drill.pixel(100, 78), 2);
@@ -391,10 +368,10 @@ TEST(ShowSentence, TenseWrapsFromRow7AndFrames) {
 
 TEST(ShowSentence, JoinerCentresOnRow8) {
   Drill drill(joiner_settings());
-  drill.lesson.show_sentence("The soup tastes salty.");
+  const shell::ShownSentence shown = drill.lesson.show_sentence("The soup tastes salty.");
   EXPECT_EQ(rt::screen_text(drill.screen()), screen_with({{8, 9, "The soup tastes salty."}}));
-  EXPECT_EQ(drill.lesson.text_col, 9);
-  EXPECT_EQ(drill.lesson.text_len, 22);
+  EXPECT_EQ(shown.line.col, 9);
+  EXPECT_EQ(shown.line.length, 22);
   EXPECT_EQ(drill.pixel(100, 40), 0);  // no frame of the shell's own
 }
 

@@ -56,7 +56,8 @@ TEST(TenseStartUp, FillsTheTablesAndShowsTheTitlePicture) {
   EXPECT_EQ(tense::worked_example(Tense::FuturePerfect).column, 3);
   EXPECT_EQ(tense::worked_example(Tense::FuturePerfect).sentence,
             "I shall have done my work before.");
-  EXPECT_EQ(drill.right_count + drill.answer_count + drill.score_mode, 0);
+  EXPECT_EQ(drill.score().right + drill.score().answers, 0);
+  EXPECT_EQ(drill.score().mode, shell::ScoreMode::Practising);
 
   EXPECT_NE(events.str().find("picture tense.pic loaded"), std::string::npos) << events.str();
   EXPECT_NE(console.screen().pixel(100, 5), 0);  // the title's lettering

@@ -132,7 +132,8 @@ class Pupil {
     if (!banner_up && has(line, "Do you want instructions (Y/N)? ")) {
       lessons.emplace_back();
       log().sentence_order.assign(drill_->sentence_order().begin(), drill_->sentence_order().end());
-      log().counts_at_opening = drill_->right_count + drill_->answer_count + drill_->scored_count;
+      log().counts_at_opening =
+          drill_->score().right + drill_->score().answers + drill_->score().scored_sentences;
     }
     if (lessons.empty()) {
       ADD_FAILURE() << "a key is wanted before the instructions question";
@@ -156,8 +157,8 @@ class Pupil {
       const bool more = static_cast<int>(log().records_shown.size()) < plan().practice;
       answer("another example", screen, more ? "y\r" : "n\r");
     } else if (has(line, "Do you want to play again? ")) {
-      log().answer_count = drill_->answer_count;
-      log().right_count = drill_->right_count;
+      log().answer_count = drill_->score().answers;
+      log().right_count = drill_->score().right;
       answer("play again", screen, plan().play_again + "\r");
     } else {
       ADD_FAILURE() << "no question on the cursor's row " << console_.cursor_row() << ": '" << line

@@ -2,9 +2,16 @@
 #include <string>
 #include <string_view>
 
+#include "shell/default_key_set.h"
 #include "shell/lesson.h"
 
 namespace shell {
+
+// Blank, apostrophe, "-" to ":", "A" to "Z", "a" to "z".
+bool in_default_key_set(unsigned char code) {
+  return code == ' ' || code == '\'' || (code > ',' && code < ';') || (code > '@' && code < '[') ||
+         (code > '`' && code < '{');
+}
 
 namespace {
 
@@ -14,12 +21,6 @@ constexpr std::string_view kBackspace = "\b";
 constexpr char kLeftArrowScan = 75;
 constexpr char kDeleteScan = 83;
 constexpr std::string_view kStepBackAndBlank = "\x1d \x1d";
-
-// Blank, apostrophe, "-" to ":", "A" to "Z", "a" to "z".
-bool in_default_key_set(unsigned char code) {
-  return code == ' ' || code == '\'' || (code > ',' && code < ';') || (code > '@' && code < '[') ||
-         (code > '`' && code < '{');
-}
 
 bool key_allowed(std::string_view key, std::string_view allowed_keys) {
   if (key.size() != 1) return false;

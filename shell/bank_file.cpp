@@ -1,0 +1,220 @@
+#include "shell/bank_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "runtime/core/font.h"
+#include "runtime/core/utf8.h"
+
+namespace shell {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kTitleKey = "title:";
+constexpr std::string_view kBlanks = " \t";
+constexpr char kFieldSeparator = '|';
+constexpr char kComment = '#';
+constexpr char kTab = '\t';
+
+std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(kBlanks);
+  return text.substr(first, last - first + 1);
+}
+
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    const char c = text[i];
+    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower != prefix[i]) return false;
+  }
+  return true;
+}
+
+std::string code_point_name(char32_t code_point) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code_point));
+  return name;
+}
+
+// The line in one-byte screen codes, tabs kept for the field split; nothing and a fault
+// when a character has no one-byte code or no glyph.
+std::optional<std::string> screen_codes_of(std::string_view utf8, int line,
+                                           std::vector<BankFault>& faults) {
+  std::string codes;
+  bool shown = true;
+  while (!utf8.empty()) {
+    const std::string_view before = utf8;
+    const std::optional<char32_t> code_point = rt::take_code_point(utf8);
+    if (!code_point) {
+      faults.push_back({line, "the line is not UTF-8 text (save the file as UTF-8)"});
+      return std::nullopt;
+    }
+    if (*code_point == static_cast<char32_t>(kTab)) {
+      codes.push_back(kTab);
+      continue;
+    }
+    if (*code_point > 0xFF || !rt::has_glyph(static_cast<unsigned char>(*code_point))) {
+      std::string what = "the character " + code_point_name(*code_point);
+      if (*code_point > 0xFF) {
+        what += " '" + std::string(before.substr(0, before.size() - utf8.size())) + "'";
+      }
+      faults.push_back({line, what + " cannot be shown on the screen"});
+      shown = false;
+      continue;
+    }
+    codes.push_back(static_cast<char>(*code_point));
+  }
+  if (!shown) return std::nullopt;
+  return codes;
+}
+
+std::vector<std::string> fields_of(std::string_view line_codes) {
+  std::vector<std::string> fields;
+  for (;;) {
+    const auto bar = line_codes.find(kFieldSeparator);
+    fields.emplace_back(trimmed(line_codes.substr(0, bar)));
+    if (bar == std::string_view::npos) break;
+    line_codes.remove_prefix(bar + 1);
+  }
+  return fields;
+}
+
+}  // namespace
+
+BankText read_bank_text(std::string_view utf8) {
+  BankText bank;
+  if (utf8.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    utf8.remove_prefix(kByteOrderMark.size());
+  }
+  bool title_seen = false;
+  std::size_t sentence_count = 0;
+  int line = 0;
+  while (!utf8.empty()) {
+    ++line;
+    const auto end = utf8.find('\n');
+    std::string_view raw = utf8.substr(0, end);
+    utf8.remove_prefix(end == std::string_view::npos ? utf8.size() : end + 1);
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);  // saved with CR LF
+
+    const std::string_view content = trimmed(raw);
+    if (content.empty() || content.front() == kComment) continue;
+    const std::optional<std::string> codes = screen_codes_of(content, line, bank.faults);
+
+    if (starts_with_ignoring_case(content, kTitleKey)) {
+      if (title_seen) {
+        bank.faults.push_back({line, "a second title line"});
+        continue;
+      }
+      title_seen = true;
+      if (!codes) continue;
+      bank.title = std::string(trimmed(std::string_view(*codes).substr(kTitleKey.size())));
+      if (bank.title.empty()) {
+        bank.faults.push_back({line, "the title is empty"});
+      } else if (bank.title.size() > kBankTitleMostCharacters) {
+        bank.faults.push_back(
+            {line, "the title has " + std::to_string(bank.title.size()) + " characters; at most " +
+                       std::to_string(kBankTitleMostCharacters) + " fit the menu"});
+      }
+      continue;
+    }
+    if (!title_seen) {
+      bank.faults.push_back({line,
+                             "the bank must begin with its title line, such as "
+                             "'title: Our own sentences'"});
+      title_seen = true;  // told once; this line is read as a sentence all the same
+    }
+    ++sentence_count;
+    if (sentence_count == kBankMostSentences + 1) {
+      bank.faults.push_back({line, "more than " + std::to_string(kBankMostSentences) +
+                                       " sentences; make two banks of it"});
+    }
+    if (!codes || sentence_count > kBankMostSentences) continue;
+    BankLine sentence{line, fields_of(*codes)};
+    for (const std::string& field : sentence.fields) {
+      if (field.find(kTab) != std::string::npos) {
+        bank.faults.push_back({line, "a tab inside a field cannot be shown on the screen"});
+        break;
+      }
+    }
+    bank.sentences.push_back(std::move(sentence));
+  }
+  bank.last_line = line;
+  if (!title_seen) bank.faults.push_back({std::max(line, 1), "the title line is missing"});
+  if (sentence_count < kBankFewestSentences) {
+    bank.faults.push_back({std::max(line, 1), std::to_string(sentence_count) +
+                                                  " sentences; a lesson needs at least " +
+                                                  std::to_string(kBankFewestSentences)});
+  }
+  return bank;
+}
+
+BankText read_bank_file(const std::filesystem::path& file) {
+  BankText unreadable;
+  const auto refuse = [&unreadable](std::string what) {
+    unreadable.faults.push_back({0, std::move(what)});
+    return unreadable;
+  };
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (error || !std::filesystem::exists(status)) return refuse("no such file");
+  if (!std::filesystem::is_regular_file(status)) return refuse("not a plain file");
+  const auto size = std::filesystem::file_size(file, error);
+  if (error) return refuse("cannot be read");
+  if (size > kBankFileMostBytes) {
+    return refuse("larger than " + std::to_string(kBankFileMostBytes / 1024) +
+                  " KiB, far more than a bank of " + std::to_string(kBankMostSentences) +
+                  " sentences needs");
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!in && !in.eof()) return refuse("cannot be read");
+  bytes.resize(static_cast<std::size_t>(in.gcount()));  // it may have shrunk meanwhile
+  return read_bank_text(bytes);
+}
+
+std::string describe_bank_faults(const std::string& file_name, std::vector<BankFault> faults) {
+  std::stable_sort(faults.begin(), faults.end(),
+                   [](const BankFault& a, const BankFault& b) { return a.line < b.line; });
+  std::string text;
+  const std::size_t listed = std::min(faults.size(), kBankFaultsListed);
+  for (std::size_t i = 0; i < listed; ++i) {
+    text += file_name;
+    if (faults[i].line > 0) text += ':' + std::to_string(faults[i].line);
+    text += ": " + faults[i].what + '\n';
+  }
+  if (faults.size() > listed) {
+    text += file_name + ": " + std::to_string(faults.size() - listed) + " more faults\n";
+  }
+  return text;
+}
+
+std::vector<std::string_view> sentence_words(std::string_view sentence) {
+  constexpr std::string_view kPunctuation = ".,;:!?\"()[]{}`'";
+  std::vector<std::string_view> words;
+  while (!sentence.empty()) {
+    const auto start = sentence.find_first_not_of(' ');
+    if (start == std::string_view::npos) break;
+    sentence.remove_prefix(start);
+    const auto end = sentence.find(' ');
+    std::string_view word = sentence.substr(0, end);
+    sentence.remove_prefix(end == std::string_view::npos ? sentence.size() : end);
+    const auto first = word.find_first_not_of(kPunctuation);
+    if (first == std::string_view::npos) continue;
+    const auto last = word.find_last_not_of(kPunctuation);
+    words.push_back(word.substr(first, last - first + 1));
+  }
+  return words;
+}
+
+std::string quoted(std::string_view screen_text) {
+  return "'" + rt::latin1_to_utf8(screen_text) + "'";
+}
+
+}  // namespace shell

@@ -1,0 +1,61 @@
+// A teacher's sentence bank file, as far as both drills read it alike: UTF-8 text with a
+// `title:` line, then one sentence a line, its fields separated by '|'; blank lines and
+// lines starting with '#' are skipped. Each drill checks the fields itself.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+// A lesson shows three practice sentences and ten scored ones at most.
+constexpr std::size_t kBankFewestSentences = 13;
+constexpr std::size_t kBankMostSentences = 1000;
+// Far above any bank of kBankMostSentences lines; a larger file is refused unread.
+constexpr std::uintmax_t kBankFileMostBytes = 1024 * 1024;
+// Faults listed in full; beyond this a count of the rest, so a wrong file cannot flood.
+constexpr std::size_t kBankFaultsListed = 100;
+// The menu shows the title on one line with the lesson's number and drill.
+constexpr std::size_t kBankTitleMostCharacters = 26;
+
+struct BankFault {
+  int line;          // 1-based line of the file
+  std::string what;  // e.g. "the verb has 18 characters; at most 17 fit the screens"
+};
+
+struct BankLine {
+  int line;                         // 1-based line of the file
+  std::vector<std::string> fields;  // one-byte screen codes, blanks around each trimmed
+};
+
+struct BankText {
+  std::string title;  // one-byte screen codes
+  std::vector<BankLine> sentences;
+  int last_line = 0;  // the number of lines in the file
+  std::vector<BankFault> faults;
+};
+
+// Splits the text of a bank file into its title and sentence lines and finds the faults
+// that do not depend on the drill: text that is not UTF-8, characters the screen cannot
+// show, a missing or over-long title, and the number of sentences.
+BankText read_bank_text(std::string_view utf8);
+
+// Reads the file (a regular file of at most kBankFileMostBytes); a file that cannot be
+// read gives one fault on line 0.
+BankText read_bank_file(const std::filesystem::path& file);
+
+// "FILE:LINE: what is wrong", one fault a line, sorted by line, with at most
+// kBankFaultsListed of them and a last line counting the others.
+std::string describe_bank_faults(const std::string& file_name, std::vector<BankFault> faults);
+
+// The words of a sentence: split at blanks, with the punctuation around each word left
+// out ("o'clock." gives "o'clock"), inner hyphens and apostrophes kept.
+std::vector<std::string_view> sentence_words(std::string_view sentence);
+
+// Quoted for a fault message, in UTF-8: 'Zoë'.
+std::string quoted(std::string_view screen_text);
+
+}  // namespace shell

@@ -1,0 +1,198 @@
+#include "tense/bank_file_check.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "shell/paragraph_lines.h"
+#include "tense/sentence_bank.h"
+
+namespace tense {
+namespace {
+
+// show_sentence wraps the sentence at blanks, 36 columns wide, on rows 7 and 9.
+constexpr int kSentenceWidth = 36;
+constexpr int kSentenceMostLines = 2;
+constexpr std::string_view kSentenceBreaks = " ";
+
+constexpr int kFuture = 3;
+constexpr int kPresentPerfect = 4;
+constexpr int kPastPerfect = 5;
+constexpr int kFuturePerfect = 6;
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// The tense number of a name as the tense list shows it ("present perfect"), any case.
+std::optional<int> tense_number_of(std::string_view name) {
+  for (std::size_t k = 0; k < kTenseNames.size(); ++k) {
+    std::string_view known = kTenseNames[k];
+    known.remove_prefix(1);  // the names begin with a blank
+    if (same_ignoring_case(name, known)) return static_cast<int>(k) + 1;
+  }
+  return std::nullopt;
+}
+
+std::string tense_name_list() {
+  std::string list;
+  for (std::size_t k = 0; k < kTenseNames.size(); ++k) {
+    if (k > 0) list += k + 1 == kTenseNames.size() ? " or" : ",";
+    list += kTenseNames[k];
+  }
+  return list;
+}
+
+std::vector<std::string_view> verb_words(std::string_view verb) {
+  std::vector<std::string_view> words;
+  while (!verb.empty()) {
+    const auto gap = verb.find(' ');
+    words.push_back(verb.substr(0, gap));
+    verb.remove_prefix(gap == std::string_view::npos ? verb.size() : gap + 1);
+  }
+  return words;
+}
+
+// The verb's words stand in the sentence in that order, other words between them allowed
+// ("will live" in "will not live"); case may differ ("have" in "Have you ...").
+bool stands_in_order(const std::vector<std::string_view>& verb, std::string_view sentence) {
+  std::size_t next = 0;
+  for (std::string_view word : shell::sentence_words(sentence)) {
+    if (next < verb.size() && same_ignoring_case(word, verb[next])) ++next;
+  }
+  return next == verb.size();
+}
+
+bool begins_with_words(const std::vector<std::string_view>& verb,
+                       std::initializer_list<std::string_view> words) {
+  if (verb.size() < words.size()) return false;
+  std::size_t i = 0;
+  for (std::string_view word : words) {
+    if (verb[i++] != word) return false;
+  }
+  return true;
+}
+
+// The explanation names the helping verb by the tense: a verb that does not begin with
+// it would be explained wrongly.
+std::optional<std::string> explanation_conflict(int tense_number,
+                                                const std::vector<std::string_view>& verb) {
+  switch (tense_number) {
+    case kFuture:
+      if (begins_with_words(verb, {"will"}) || begins_with_words(verb, {"shall"})) break;
+      return "a verb in the future tense begins with 'will' or 'shall'";
+    case kPresentPerfect:
+      if (begins_with_words(verb, {"have"}) || begins_with_words(verb, {"has"})) break;
+      return "a verb in the present perfect tense begins with 'have' or 'has'";
+    case kPastPerfect:
+      if (begins_with_words(verb, {"had"})) break;
+      return "a verb in the past perfect tense begins with 'had'";
+    case kFuturePerfect:
+      if (begins_with_words(verb, {"will", "have"}) || begins_with_words(verb, {"shall", "have"}))
+        break;
+      return "a verb in the future perfect tense begins with 'will have' or 'shall have'";
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+void check_sentence(std::string_view sentence, int line, std::vector<shell::BankFault>& faults) {
+  if (sentence.empty()) {
+    faults.push_back({line, "the sentence is empty"});
+    return;
+  }
+  if (sentence.size() > kSentenceMostCharacters) {
+    faults.push_back({line, "the sentence has " + std::to_string(sentence.size()) +
+                                " characters; at most " + std::to_string(kSentenceMostCharacters) +
+                                " fit the screen"});
+    return;
+  }
+  const std::optional<int> lines =
+      shell::paragraph_line_count(sentence, kSentenceWidth, kSentenceBreaks);
+  if (!lines) {
+    faults.push_back({line, "the sentence has a word longer than " +
+                                std::to_string(kSentenceWidth) + " characters"});
+  } else if (*lines > kSentenceMostLines) {
+    faults.push_back({line, "the sentence takes " + std::to_string(*lines) + " lines of " +
+                                std::to_string(kSentenceWidth) +
+                                " characters; the screen has room for two"});
+  }
+}
+
+// The verb's faults; its words when it can be checked against the sentence.
+std::optional<std::vector<std::string_view>> check_verb(
+    std::string_view verb, int line, const std::function<bool(char)>& verb_key_allowed,
+    std::vector<shell::BankFault>& faults) {
+  if (verb.empty()) {
+    faults.push_back({line, "the verb is empty"});
+    return std::nullopt;
+  }
+  if (verb.size() > kVerbMostCharacters) {
+    faults.push_back({line, "the verb has " + std::to_string(verb.size()) +
+                                " characters; at most " + std::to_string(kVerbMostCharacters) +
+                                " fit the screen"});
+    return std::nullopt;
+  }
+  for (char c : verb) {
+    if (!verb_key_allowed(c)) {
+      faults.push_back({line, "the verb " + shell::quoted(verb) +
+                                  " cannot be typed: " + shell::quoted(std::string_view(&c, 1)) +
+                                  " is not a key of the verb prompt"});
+      return std::nullopt;
+    }
+  }
+  if (verb.find("  ") != std::string_view::npos) {
+    faults.push_back({line, "the words of the verb are separated by one blank"});
+    return std::nullopt;
+  }
+  return verb_words(verb);
+}
+
+}  // namespace
+
+TeacherBank check_bank(const shell::BankText& text,
+                       const std::function<bool(char)>& verb_key_allowed) {
+  TeacherBank bank{text.title, {}, text.faults};
+  std::vector<shell::BankFault>& faults = bank.faults;
+  for (const shell::BankLine& entry : text.sentences) {
+    const int line = entry.line;
+    if (entry.fields.size() != 3) {
+      faults.push_back({line, std::to_string(entry.fields.size()) +
+                                  (entry.fields.size() == 1 ? " field" : " fields") +
+                                  "; a line holds three: sentence | verb | tense"});
+      continue;
+    }
+    const std::string& sentence = entry.fields[0];
+    const std::string& verb = entry.fields[1];
+    const std::size_t faults_before = faults.size();
+
+    check_sentence(sentence, line, faults);
+    const auto words = check_verb(verb, line, verb_key_allowed, faults);
+    if (words && !sentence.empty() && !stands_in_order(*words, sentence)) {
+      faults.push_back({line, "the words of the verb " + shell::quoted(verb) +
+                                  " do not stand in the sentence in that order"});
+    }
+    const std::optional<int> tense_number = tense_number_of(entry.fields[2]);
+    if (!tense_number) {
+      faults.push_back({line, "unknown tense " + shell::quoted(entry.fields[2]) + ": one of" +
+                                  tense_name_list()});
+    } else if (words) {
+      if (auto conflict = explanation_conflict(*tense_number, *words)) {
+        faults.push_back({line, *conflict});
+      }
+    }
+    if (faults.size() == faults_before) {
+      bank.sentences.push_back({sentence, verb, *tense_number});
+    }
+  }
+  return bank;
+}
+
+}  // namespace tense

@@ -1,0 +1,307 @@
+// A teacher's bank file: every fault is found at once, each with its line, and a good
+// file gives the sentences as the lesson will show them.
+#include "shell/bank_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless/temp_folder.h"
+#include "joiner/bank_file_check.h"
+#include "joiner/joiner_drill.h"
+#include "shell/default_key_set.h"
+#include "tense/bank_file_check.h"
+
+namespace {
+
+std::vector<std::string> lines_of(const std::vector<shell::BankFault>& faults) {
+  std::vector<std::string> lines;
+  for (const shell::BankFault& fault : faults) {
+    lines.push_back(std::to_string(fault.line) + ": " + fault.what);
+  }
+  return lines;
+}
+
+// A title and thirteen good tense lines: the title on line 1, sentences on lines 2 to 14.
+std::vector<std::string> good_tense_lines() {
+  std::vector<std::string> lines = {"title: Our tenses"};
+  for (int i = 0; i < 13; ++i) lines.push_back("The cat sleeps by the fire. | sleeps | present");
+  return lines;
+}
+
+std::vector<std::string> good_joiner_lines() {
+  std::vector<std::string> lines = {"title: Our linking verbs"};
+  for (int i = 0; i < 13; ++i) lines.push_back("The owl was wise. | owl | was | wise | adjective");
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return text;
+}
+
+tense::TeacherBank tense_bank(const std::string& text) {
+  return tense::check_bank(shell::read_bank_text(text), [](char c) {
+    return shell::in_default_key_set(static_cast<unsigned char>(c));
+  });
+}
+
+joiner::TeacherBank joiner_bank(const std::string& text) {
+  return joiner::check_bank(shell::read_bank_text(text), joiner::kAnswerKeys);
+}
+
+struct FaultRow {
+  const char* what;
+  std::string line;      // put in place of line 6
+  std::string expected;  // the one fault: "6: ..."
+};
+
+TEST(TenseBankFile, EachFaultIsReportedWithItsLine) {
+  const FaultRow rows[] = {
+      {"too few fields", "The sun shines. | shines",
+       "6: 2 fields; a line holds three: "
+       "sentence | verb | tense"},
+      {"too many fields", "The sun shines. | shines | present | now",
+       "6: 4 fields; a line holds three: sentence | verb | tense"},
+      {"unknown tense", "The sun shines. | shines | presnt",
+       "6: unknown tense 'presnt': one of present, past, future, present perfect, past perfect "
+       "or future perfect"},
+      {"empty sentence", " | shines | present", "6: the sentence is empty"},
+      {"sentence over 66 characters",
+       "The sun shines on the hills and on the valleys and on all the towns. | shines | present",
+       "6: the sentence has 68 characters; at most 66 fit the screen"},
+      {"sentence of three lines",
+       "Uncharacteristically, incomprehensibilities overwhelmed everyone. | overwhelmed | past",
+       "6: the sentence takes 3 lines of 36 characters; the screen has room for two"},
+      {"word wider than the screen",
+       "Supercalifragilisticexpialidociousness rules. | rules | present",
+       "6: the sentence has a word longer than 36 characters"},
+      {"empty verb", "The sun shines. |  | present", "6: the verb is empty"},
+      {"verb over 17 characters",
+       "The house will have been painted. | will have been painted | future perfect",
+       "6: the verb has 22 characters; at most 17 fit the screen"},
+      {"verb that cannot be typed", "The fête était finie. | était | past",
+       "6: the verb '\xC3\xA9tait' cannot be typed: '\xC3\xA9' is not a key of the verb prompt"},
+      {"verb words with two blanks", "The boat will dock. | will  dock | future",
+       "6: the words of the verb are separated by one blank"},
+      {"verb not in the sentence", "The boat will dock soon. | will sail | future",
+       "6: the words of the verb 'will sail' do not stand in the sentence in that order"},
+      {"verb words in another order", "Will the boat dock? | dock will | present",
+       "6: the words of the verb 'dock will' do not stand in the sentence in that order"},
+      {"future without will or shall", "The boat docks soon. | docks | future",
+       "6: a verb in the future tense begins with 'will' or 'shall'"},
+      {"future that only looks like will", "Willow grows fast. | willow | future",
+       "6: a verb in the future tense begins with 'will' or 'shall'"},
+      {"present perfect without have or has", "They had eaten. | had eaten | present perfect",
+       "6: a verb in the present perfect tense begins with 'have' or 'has'"},
+      {"past perfect without had", "They have eaten. | have eaten | past perfect",
+       "6: a verb in the past perfect tense begins with 'had'"},
+      {"future perfect without have", "She will write. | will write | future perfect",
+       "6: a verb in the future perfect tense begins with 'will have' or 'shall have'"},
+      {"future perfect without will", "She has written. | has written | future perfect",
+       "6: a verb in the future perfect tense begins with 'will have' or 'shall have'"},
+      {"capital helping verb", "Will you come? | Will come | future",
+       "6: a verb in the future tense begins with 'will' or 'shall'"},
+      {"character beyond Latin-1", "\xC5\x81ukasz runs home. | runs | present",
+       "6: the character U+0141 '\xC5\x81' cannot be shown on the screen"},
+      {"control character", "The sun\x01 shines. | shines | present",
+       "6: the character U+0001 cannot be shown on the screen"},
+      {"not UTF-8", "Jos\xE9 runs. | runs | present",
+       "6: the line is not UTF-8 text (save the file as UTF-8)"},
+      {"tab inside a field", "The\tsun shines. | shines | present",
+       "6: a tab inside a field cannot be shown on the screen"},
+      {"second title", "title: Again", "6: a second title line"},
+  };
+  for (const FaultRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::vector<std::string> lines = good_tense_lines();
+    lines.insert(lines.begin() + 5, row.line);  // becomes line 6
+    const tense::TeacherBank bank = tense_bank(joined(lines));
+    EXPECT_EQ(lines_of(bank.faults), std::vector<std::string>{row.expected});
+  }
+}
+
+TEST(TenseBankFile, GoodLinesAreKeptAsTheScreenShowsThem) {
+  std::vector<std::string> lines = good_tense_lines();
+  lines[1] = "  Zoë will not come.\t|  will come |Future ";
+  lines[2] = "Have you ever been to Lyon? | have been | present perfect";
+  lines[3] = "Shall we have left by then? | shall have left | future perfect";
+  const tense::TeacherBank bank = tense_bank(joined(lines));
+  EXPECT_EQ(lines_of(bank.faults), std::vector<std::string>{});
+  ASSERT_EQ(bank.sentences.size(), 13u);
+  EXPECT_EQ(bank.title, "Our tenses");
+  EXPECT_EQ(bank.sentences[0].sentence, "Zo\xEB will not come.");
+  EXPECT_EQ(bank.sentences[0].verb, "will come");
+  EXPECT_EQ(bank.sentences[0].tense_number, 3);
+  EXPECT_EQ(bank.sentences[1].tense_number, 4);
+  EXPECT_EQ(bank.sentences[2].tense_number, 6);
+}
+
+TEST(JoinerBankFile, EachFaultIsReportedWithItsLine) {
+  const FaultRow rows[] = {
+      {"too few fields", "The owl was wise. | owl | was | wise",
+       "6: 4 fields; a line holds five: sentence | subject | linking verb | complement | noun "
+       "or adjective"},
+      {"one field", "The owl was wise.",
+       "6: 1 field; a line holds five: sentence | subject | linking verb | complement | noun or "
+       "adjective"},
+      {"unknown kind", "The owl was wise. | owl | was | wise | adverb",
+       "6: unknown kind 'adverb': 'noun' or 'adjective'"},
+      {"sentence over 36 characters",
+       "The old brown owl was wise and kind too. | owl | was | wise | adjective",
+       "6: the sentence has 40 characters; at most 36 fit the frame"},
+      {"subject over 10 characters",
+       "The grandmother was wise. | grandmother | was | wise | adjective",
+       "6: the subject has 11 characters; at most 10 fit the diagram form"},
+      {"verb over 4 characters", "The owl seems wise. | owl | seems | wise | adjective",
+       "6: the linking verb has 5 characters; at most 4 fit the diagram form"},
+      {"complement over 9 characters",
+       "The owl was remarkable. | owl | was | remarkable | adjective",
+       "6: the complement has 10 characters; at most 9 fit the diagram form"},
+      {"subject with a capital the keys lack", "Bob was wise. | Bob | was | wise | adjective",
+       "6: the subject 'Bob' cannot be typed: 'B' is not an answer key"},
+      {"complement with an apostrophe", "That owl is Tom's. | owl | is | Tom's | noun",
+       "6: the complement 'Tom's' cannot be typed: ''' is not an answer key"},
+      {"subject with an accent", "The café was busy. | café | was | busy | adjective",
+       "6: the subject 'caf\xC3\xA9' cannot be typed: '\xC3\xA9' is not an answer key"},
+      {"subject capitalised otherwise", "The Owl was wise. | owl | was | wise | adjective",
+       "6: the subject 'owl' is not a word of the sentence, spelled and capitalised as there"},
+      {"complement not in the sentence", "The owl was wise. | owl | was | clever | adjective",
+       "6: the complement 'clever' is not a word of the sentence, spelled and capitalised as "
+       "there"},
+      {"verb not in the sentence", "The owl is wise. | owl | was | wise | adjective",
+       "6: the linking verb 'was' is not a word of the sentence, spelled and capitalised as "
+       "there"},
+      {"empty subject", "The owl was wise. |  | was | wise | adjective", "6: the subject is empty"},
+      {"character beyond Latin-1", "The owl was \xE2\x82\xAC wise. | owl | was | wise | adjective",
+       "6: the character U+20AC '\xE2\x82\xAC' cannot be shown on the screen"},
+  };
+  for (const FaultRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::vector<std::string> lines = good_joiner_lines();
+    lines.insert(lines.begin() + 5, row.line);
+    const joiner::TeacherBank bank = joiner_bank(joined(lines));
+    EXPECT_EQ(lines_of(bank.faults), std::vector<std::string>{row.expected});
+  }
+}
+
+TEST(JoinerBankFile, GoodLinesAreKeptAsTheScreenShowsThem) {
+  std::vector<std::string> lines = good_joiner_lines();
+  lines[1] = "Chloé's dog is a terrier. | dog | is | terrier | NOUN";
+  lines[2] = "\"Tigers are fierce!\" | Tigers | are | fierce | adjective";
+  const joiner::TeacherBank bank = joiner_bank(joined(lines));
+  EXPECT_EQ(lines_of(bank.faults), std::vector<std::string>{});
+  ASSERT_EQ(bank.sentences.size(), 13u);
+  EXPECT_EQ(bank.sentences[0].sentence, "Chlo\xE9's dog is a terrier.");
+  EXPECT_EQ(bank.sentences[0].complement_kind, 1);
+  EXPECT_EQ(bank.sentences[1].complement_kind, 2);
+}
+
+struct FileRow {
+  const char* what;
+  std::string text;
+  std::vector<std::string> expected;
+};
+
+// Faults of the file as a whole, the same for both drills.
+TEST(BankFile, FaultsOfTheWholeFileHaveTheirLines) {
+  const std::string good = "The cat sleeps. | sleeps | present\n";
+  std::string thirteen;
+  for (int i = 0; i < 13; ++i) thirteen += good;
+  std::string too_many = "title: Many\n";
+  for (int i = 0; i < 1001; ++i) too_many += good;
+  const FileRow rows[] = {
+      {"no title",
+       thirteen,
+       {"1: the bank must begin with its title line, such as 'title: Our own sentences'"}},
+      {"empty title", "title:   \n" + thirteen, {"1: the title is empty"}},
+      {"title too long for the menu",
+       "title: Sentences for the second form, term one\n" + thirteen,
+       {"1: the title has 39 characters; at most 26 fit the menu"}},
+      {"twelve sentences",
+       "title: Short\n\n" + thirteen.substr(good.size()),
+       {"14: 12 sentences; a lesson needs at least 13"}},
+      {"empty file",
+       "",
+       {"1: the title line is missing", "1: 0 sentences; a lesson needs at least 13"}},
+      {"more than a thousand", too_many, {"1002: more than 1000 sentences; make two banks of it"}},
+  };
+  for (const FileRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(lines_of(tense_bank(row.text).faults), row.expected);
+  }
+}
+
+TEST(BankFile, CommentsBlankLinesByteOrderMarkAndLineEndsKeepTheLineNumbers) {
+  std::string text = "\xEF\xBB\xBF# Our bank\r\n\r\n  title: Ours\r\n";
+  for (int i = 0; i < 13; ++i) text += "   # a comment\r\nThe cat sleeps. | sleeps | present\r\n";
+  text += "The cat sleeps. | sleep | present\r\n";  // line 30
+  const tense::TeacherBank bank = tense_bank(text);
+  EXPECT_EQ(bank.title, "Ours");
+  EXPECT_EQ(bank.sentences.size(), 13u);
+  EXPECT_EQ(lines_of(bank.faults),
+            std::vector<std::string>{
+                "30: the words of the verb 'sleep' do not stand in the sentence in that order"});
+}
+
+TEST(BankFile, EveryFaultAtOnceSortedByLineAndAtMostAHundredListed) {
+  std::vector<std::string> lines = good_tense_lines();
+  lines[9] = "The cat sleeps. | sleeps | nap";
+  lines[2] = "The cat sleeps. | sleeps";
+  const tense::TeacherBank bank = tense_bank(joined(lines));
+  EXPECT_EQ(shell::describe_bank_faults("banks/cats.tense.txt", bank.faults),
+            "banks/cats.tense.txt:3: 2 fields; a line holds three: sentence | verb | tense\n"
+            "banks/cats.tense.txt:10: unknown tense 'nap': one of present, past, future, present "
+            "perfect, past perfect or future perfect\n");
+
+  std::vector<shell::BankFault> many;
+  for (int line = 150; line > 0; --line) many.push_back({line, "wrong"});
+  const std::string listed = shell::describe_bank_faults("b.txt", many);
+  EXPECT_EQ(listed.substr(0, 26), "b.txt:1: wrong\nb.txt:2: wr");
+  EXPECT_NE(listed.find("b.txt:100: wrong\nb.txt: 50 more faults\n"), std::string::npos);
+  EXPECT_EQ(listed.find("b.txt:101:"), std::string::npos);
+}
+
+TEST(BankFile, FilesThatCannotBeReadGiveOneFault) {
+  headless_test::TempFolder folder;
+  std::filesystem::create_directory(folder / "a-folder.tense.txt");
+  folder.write("huge.tense.txt", std::string(shell::kBankFileMostBytes + 1, '#'));
+  const FileRow rows[] = {
+      {"missing", (folder / "none.tense.txt").string(), {"0: no such file"}},
+      {"a folder", (folder / "a-folder.tense.txt").string(), {"0: not a plain file"}},
+      {"too large",
+       (folder / "huge.tense.txt").string(),
+       {"0: larger than 1024 KiB, far more than a bank of 1000 sentences needs"}},
+  };
+  for (const FileRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(lines_of(shell::read_bank_file(row.text).faults), row.expected);
+  }
+  EXPECT_EQ(shell::describe_bank_faults("none.txt", {{0, "no such file"}}),
+            "none.txt: no such file\n");
+}
+
+// The banks shipped as examples are whole lessons without a fault.
+TEST(BankFile, TheShippedExamplesHaveNoFault) {
+  const std::filesystem::path banks = std::filesystem::path(TEST_SOURCE_DIR) / "docs/examples";
+  const tense::TeacherBank tense = tense::check_bank(
+      shell::read_bank_file(banks / "seaside.tense.txt"),
+      [](char c) { return shell::in_default_key_set(static_cast<unsigned char>(c)); });
+  EXPECT_EQ(lines_of(tense.faults), std::vector<std::string>{});
+  EXPECT_GE(tense.sentences.size(), shell::kBankFewestSentences);
+  const joiner::TeacherBank joiner =
+      joiner::check_bank(shell::read_bank_file(banks / "animals.joiner.txt"), joiner::kAnswerKeys);
+  EXPECT_EQ(lines_of(joiner.faults), std::vector<std::string>{});
+  EXPECT_GE(joiner.sentences.size(), shell::kBankFewestSentences);
+}
+
+TEST(BankFile, SentenceWordsLeaveOutThePunctuationAround) {
+  const std::vector<std::string_view> expected = {"Steve's",   "voice",   "was",
+                                                  "germ-free", "o'clock", "Yes"};
+  EXPECT_EQ(shell::sentence_words("  \"Steve's voice   was germ-free, o'clock!\" (Yes.)"),
+            expected);
+}
+
+}  // namespace

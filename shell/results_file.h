@@ -1,0 +1,39 @@
+// The class results file a teacher may ask for: one CSV line a finished lesson, appended
+// under a lock so that pupils finishing at once on a shared folder never mix their lines.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+struct WrongAnswer {
+  std::string typed;     // one-byte screen codes, as the pupil typed it
+  std::string expected;  // the right answer
+};
+
+struct LessonResult {
+  std::string drill;       // "tense", "joiner"
+  std::string bank_title;  // empty for the built-in bank
+  std::string first_name;  // one-byte screen codes, as typed
+  std::string last_name;
+  int right_count = 0;
+  int answer_count = 0;
+  int percent = 0;
+  std::vector<WrongAnswer> wrong_answers;
+};
+
+// The first line of a new file, ended by CR LF.
+std::string results_header();
+// One record in UTF-8, fields quoted as RFC 4180 asks, ended by CR LF. A text field that
+// a spreadsheet would run as a formula gets an apostrophe in front.
+std::string results_line(const LessonResult& result, const std::tm& local_time);
+
+// Appends the line for result (the header first when the file is empty), in one write
+// under a lock, or nothing at all. Returns "" when written, else why not, in one line.
+std::string append_result(const std::filesystem::path& file, const LessonResult& result,
+                          const std::tm& local_time);
+
+}  // namespace shell

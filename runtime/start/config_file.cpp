@@ -1,0 +1,181 @@
+#include "runtime/start/config_file.h"
+
+#include <array>
+#include <fstream>
+#include <system_error>
+
+namespace rt {
+namespace {
+
+// Far above any real configuration; a larger file is refused unread.
+constexpr std::uintmax_t kConfigFileMostBytes = 64 * 1024;
+constexpr std::string_view kBlanks = " \t";
+
+enum class ValueKind { AbsolutePath, YesNo, Filter };
+
+struct ConfigKey {
+  std::string_view key;  // also the option's name after "--"
+  ValueKind kind;
+};
+
+constexpr std::array<ConfigKey, 7> kConfigKeys = {{
+    {"results", ValueKind::AbsolutePath},
+    {"data", ValueKind::AbsolutePath},
+    {"mute", ValueKind::YesNo},
+    {"fullscreen", ValueKind::YesNo},
+    {"no-aspect", ValueKind::YesNo},
+    {"integer-scale", ValueKind::YesNo},
+    {"filter", ValueKind::Filter},
+}};
+
+std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(kBlanks);
+  return text.substr(first, last - first + 1);
+}
+
+const ConfigKey* key_named(std::string_view name) {
+  for (const ConfigKey& key : kConfigKeys) {
+    if (key.key == name) return &key;
+  }
+  return nullptr;
+}
+
+std::string key_list() {
+  std::string list;
+  for (const ConfigKey& key : kConfigKeys) {
+    if (!list.empty()) list += ", ";
+    list += key.key;
+  }
+  return list;
+}
+
+std::optional<bool> yes_or_no(std::string_view value) {
+  for (std::string_view yes : {"yes", "true", "on", "1"}) {
+    if (value == yes) return true;
+  }
+  for (std::string_view no : {"no", "false", "off", "0"}) {
+    if (value == no) return false;
+  }
+  return std::nullopt;
+}
+
+// The value in its one spelling, or nothing and why.
+std::optional<std::string> checked_value(const ConfigKey& key, std::string_view value,
+                                         std::string& why) {
+  switch (key.kind) {
+    case ValueKind::AbsolutePath:
+      if (value.empty() || value.front() != '/') {
+        why = std::string(key.key) + " needs an absolute path, not '" + std::string(value) + "'";
+        return std::nullopt;
+      }
+      return std::string(value);
+    case ValueKind::YesNo:
+      if (const auto flag = yes_or_no(value)) return *flag ? "yes" : "no";
+      why = std::string(key.key) + " needs yes or no, not '" + std::string(value) + "'";
+      return std::nullopt;
+    case ValueKind::Filter:
+      if (value == "sharp" || value == "nearest") return std::string(value);
+      why = "filter needs sharp or nearest, not '" + std::string(value) + "'";
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> config_file_paths(const char* xdg_config_home,
+                                                     const char* home) {
+  std::vector<std::filesystem::path> paths = {std::filesystem::path("/etc") / kConfigFileName};
+  const std::string_view xdg = xdg_config_home != nullptr ? xdg_config_home : "";
+  const std::string_view user_home = home != nullptr ? home : "";
+  if (!xdg.empty() && xdg.front() == '/') {
+    paths.push_back(std::filesystem::path(xdg) / kConfigFileName);
+  } else if (!user_home.empty() && user_home.front() == '/') {
+    paths.push_back(std::filesystem::path(user_home) / ".config" / kConfigFileName);
+  }
+  return paths;
+}
+
+void read_config_text(std::string_view text, const std::string& file_name, ConfigFiles& files) {
+  int line_number = 0;
+  while (!text.empty()) {
+    ++line_number;
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line = trimmed(line);
+    if (line.empty() || line.front() == '#') continue;
+
+    const auto fault = [&](const std::string& what) {
+      files.faults.push_back(file_name + ":" + std::to_string(line_number) + ": " + what);
+    };
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) {
+      fault("a setting is written 'key = value'");
+      continue;
+    }
+    const std::string_view name = trimmed(line.substr(0, equals));
+    const ConfigKey* key = key_named(name);
+    if (key == nullptr) {
+      fault("unknown key '" + std::string(name) + "' (known: " + key_list() + ")");
+      continue;
+    }
+    std::string why;
+    if (auto value = checked_value(*key, trimmed(line.substr(equals + 1)), why)) {
+      files.values[std::string(key->key)] = std::move(*value);
+    } else {
+      fault(why);
+    }
+  }
+}
+
+ConfigFiles read_config_files(const std::vector<std::filesystem::path>& paths) {
+  ConfigFiles files;
+  for (const std::filesystem::path& path : paths) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) continue;  // no file: nothing deployed there
+    if (!std::filesystem::is_regular_file(status)) {
+      files.faults.push_back(path.string() + ": not a plain file");
+      continue;
+    }
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > kConfigFileMostBytes) {
+      files.faults.push_back(
+          path.string() + ": " +
+          (error ? std::string("cannot be read")
+                 : "larger than " + std::to_string(kConfigFileMostBytes / 1024) + " KiB"));
+      continue;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in && !in.eof()) {
+      files.faults.push_back(path.string() + ": cannot be read");
+      continue;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    read_config_text(text, path.string(), files);
+  }
+  return files;
+}
+
+std::vector<std::string> config_arguments(const ConfigFiles& files) {
+  std::vector<std::string> arguments;
+  for (const ConfigKey& key : kConfigKeys) {
+    const auto found = files.values.find(std::string(key.key));
+    if (found == files.values.end()) continue;
+    const std::string option = "--" + std::string(key.key);
+    if (key.kind == ValueKind::YesNo) {
+      if (found->second == "yes") arguments.push_back(option);
+    } else {
+      arguments.push_back(option + "=" + found->second);
+    }
+  }
+  return arguments;
+}
+
+}  // namespace rt

@@ -1,0 +1,120 @@
+// The configuration files a school deploys: known keys with good values become options,
+// the rest is reported with file and line, and the user's file wins over the system's.
+#include "runtime/start/config_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless/temp_folder.h"
+
+namespace {
+
+struct ConfigRow {
+  const char* what;
+  std::string text;
+  std::vector<std::string> arguments;
+  std::vector<std::string> faults;
+};
+
+TEST(ConfigFile, SettingsBecomeOptionsAndFaultsHaveTheirLines) {
+  const ConfigRow rows[] = {
+      {"every key",
+       "results = /srv/class/results.csv\ndata=/srv/drills\nmute = yes\nfullscreen = on\n"
+       "no-aspect = true\ninteger-scale = 1\nfilter = nearest\n",
+       {"--results=/srv/class/results.csv", "--data=/srv/drills", "--mute", "--fullscreen",
+        "--no-aspect", "--integer-scale", "--filter=nearest"},
+       {}},
+      {"no is no option", "mute = no\nfullscreen = off\n", {}, {}},
+      {"comments, blanks and CR LF",
+       "# the class\r\n\r\n   \t\r\n  mute = yes  \r\n",
+       {"--mute"},
+       {}},
+      {"a path with blanks",
+       "results = /srv/our class/r.csv\n",
+       {"--results=/srv/our class/r.csv"},
+       {}},
+      {"later line wins", "filter = nearest\nfilter = sharp\n", {"--filter=sharp"}, {}},
+      {"unknown key",
+       "mute = yes\nvolume = 3\n",
+       {"--mute"},
+       {"sys.conf:2: unknown key 'volume' (known: results, data, mute, fullscreen, no-aspect, "
+        "integer-scale, filter)"}},
+      {"option spelled with dashes",
+       "--mute = yes\n",
+       {},
+       {"sys.conf:1: unknown key '--mute' (known: results, data, mute, fullscreen, no-aspect, "
+        "integer-scale, filter)"}},
+      {"bad yes or no", "\nmute = maybe\n", {}, {"sys.conf:2: mute needs yes or no, not 'maybe'"}},
+      {"bad filter",
+       "filter = blurry\n",
+       {},
+       {"sys.conf:1: filter needs sharp or nearest, not 'blurry'"}},
+      {"relative path",
+       "results = results.csv\n",
+       {},
+       {"sys.conf:1: results needs an absolute path, not 'results.csv'"}},
+      {"empty path", "data =\n", {}, {"sys.conf:1: data needs an absolute path, not ''"}},
+      {"no equals sign", "mute\n", {}, {"sys.conf:1: a setting is written 'key = value'"}},
+  };
+  for (const ConfigRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    rt::ConfigFiles files;
+    rt::read_config_text(row.text, "sys.conf", files);
+    EXPECT_EQ(rt::config_arguments(files), row.arguments);
+    EXPECT_EQ(files.faults, row.faults);
+  }
+}
+
+TEST(ConfigFile, TheUsersFileWinsOverTheSystemsAndMissingFilesAreNoFault) {
+  headless_test::TempFolder folder;
+  const auto system = folder.write("system.conf", "mute = yes\ndata = /srv/drills\nfilter = x\n");
+  const auto user = folder.write("user.conf", "mute = no\nresults = /home/t/r.csv\n");
+  const rt::ConfigFiles files = rt::read_config_files({system, folder / "none.conf", user});
+  EXPECT_EQ(rt::config_arguments(files),
+            (std::vector<std::string>{"--results=/home/t/r.csv", "--data=/srv/drills"}));
+  EXPECT_EQ(files.faults, std::vector<std::string>{system.string() +
+                                                   ":3: filter needs sharp or nearest, not 'x'"});
+}
+
+TEST(ConfigFile, AFolderOrAHugeFileIsReportedAndSkipped) {
+  headless_test::TempFolder folder;
+  std::filesystem::create_directory(folder / "a-folder.conf");
+  const auto huge = folder.write("huge.conf", std::string(65 * 1024, '#'));
+  const rt::ConfigFiles files = rt::read_config_files({folder / "a-folder.conf", huge});
+  EXPECT_EQ(files.faults,
+            (std::vector<std::string>{(folder / "a-folder.conf").string() + ": not a plain file",
+                                      huge.string() + ": larger than 64 KiB"}));
+}
+
+TEST(ConfigFile, TheUsersFileFollowsTheXdgRules) {
+  struct Row {
+    const char* what;
+    const char* xdg;
+    const char* home;
+    std::vector<std::filesystem::path> paths;
+  };
+  const Row rows[] = {
+      {"XDG_CONFIG_HOME",
+       "/home/t/cfg",
+       "/home/t",
+       {"/etc/grammar-drills.conf", "/home/t/cfg/grammar-drills.conf"}},
+      {"unset",
+       nullptr,
+       "/home/t",
+       {"/etc/grammar-drills.conf", "/home/t/.config/grammar-drills.conf"}},
+      {"empty", "", "/home/t", {"/etc/grammar-drills.conf", "/home/t/.config/grammar-drills.conf"}},
+      {"relative is ignored",
+       "cfg",
+       "/home/t",
+       {"/etc/grammar-drills.conf", "/home/t/.config/grammar-drills.conf"}},
+      {"no home either", nullptr, nullptr, {"/etc/grammar-drills.conf"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(rt::config_file_paths(row.xdg, row.home), row.paths);
+  }
+}
+
+}  // namespace

@@ -14,7 +14,7 @@ seconds=${2:?seconds}
 workers=${3:-1}
 shift $(( $# < 3 ? $# : 3 ))
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_picture fuzz_macros fuzz_tense fuzz_joiner)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_picture fuzz_macros fuzz_tense fuzz_joiner fuzz_bank_file)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 max_len_for() {

@@ -1,0 +1,105 @@
+// The sentence bank reader on arbitrary file contents: it never fails, every fault names
+// a line of the file, and a bank it accepts holds only what the lesson's screens can show
+// and the pupil can type.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz/checks.h"
+#include "joiner/bank_file_check.h"
+#include "joiner/joiner_drill.h"
+#include "runtime/core/font.h"
+#include "shell/bank_file.h"
+#include "shell/default_key_set.h"
+#include "tense/bank_file_check.h"
+
+namespace {
+
+bool all_shown(std::string_view text) {
+  for (char c : text) {
+    if (!rt::has_glyph(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+bool typeable(std::string_view text, std::string_view keys) {
+  return text.find_first_not_of(keys) == std::string_view::npos;
+}
+
+bool default_keys_only(std::string_view text) {
+  for (char c : text) {
+    if (!shell::in_default_key_set(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+void check_faults(const std::vector<shell::BankFault>& faults, int last_line) {
+  for (const shell::BankFault& fault : faults) {
+    fuzz::require(fault.line >= 1 && fault.line <= std::max(last_line, 1),
+                  "a fault names a line of the file");
+    fuzz::require(!fault.what.empty(), "a fault says what is wrong");
+  }
+  const std::string listed = shell::describe_bank_faults("bank.txt", faults);
+  std::size_t lines = 0;
+  for (char c : listed) lines += c == '\n';
+  fuzz::require(lines <= shell::kBankFaultsListed + 1, "at most the listed faults and a count");
+}
+
+void check_tense(const shell::BankText& text) {
+  const tense::TeacherBank bank = tense::check_bank(
+      text, [](char c) { return shell::in_default_key_set(static_cast<unsigned char>(c)); });
+  check_faults(bank.faults, text.last_line);
+  if (!bank.faults.empty()) return;
+  fuzz::require(bank.sentences.size() >= shell::kBankFewestSentences &&
+                    bank.sentences.size() <= shell::kBankMostSentences,
+                "an accepted bank fills a lesson and no more");
+  fuzz::require(!bank.title.empty() && all_shown(bank.title), "the title can be shown");
+  for (const tense::TeacherSentence& sentence : bank.sentences) {
+    fuzz::require(!sentence.sentence.empty() &&
+                      sentence.sentence.size() <= tense::kSentenceMostCharacters &&
+                      all_shown(sentence.sentence),
+                  "an accepted tense sentence fits and can be shown");
+    fuzz::require(!sentence.verb.empty() && sentence.verb.size() <= tense::kVerbMostCharacters &&
+                      default_keys_only(sentence.verb),
+                  "an accepted verb fits and can be typed");
+    fuzz::require(sentence.tense_number >= 1 && sentence.tense_number <= 6, "a known tense");
+  }
+}
+
+void check_joiner(const shell::BankText& text) {
+  const joiner::TeacherBank bank = joiner::check_bank(text, joiner::kAnswerKeys);
+  check_faults(bank.faults, text.last_line);
+  if (!bank.faults.empty()) return;
+  fuzz::require(bank.sentences.size() >= shell::kBankFewestSentences &&
+                    bank.sentences.size() <= shell::kBankMostSentences,
+                "an accepted bank fills a lesson and no more");
+  for (const joiner::TeacherSentence& sentence : bank.sentences) {
+    fuzz::require(!sentence.sentence.empty() &&
+                      sentence.sentence.size() <= joiner::kSentenceMostCharacters &&
+                      all_shown(sentence.sentence),
+                  "an accepted joiner sentence fits and can be shown");
+    for (const std::string* answer :
+         {&sentence.subject, &sentence.linking_verb, &sentence.complement}) {
+      fuzz::require(!answer->empty() && answer->size() <= joiner::kSubjectMostCharacters &&
+                        typeable(*answer, joiner::kAnswerKeys) &&
+                        sentence.sentence.find(*answer) != std::string::npos,
+                    "an accepted answer can be typed and stands in the sentence");
+    }
+    fuzz::require(sentence.complement_kind == 1 || sentence.complement_kind == 2, "a known kind");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const shell::BankText text = shell::read_bank_text(bytes);
+  for (const shell::BankLine& line : text.sentences) {
+    for (const std::string& field : line.fields) {
+      fuzz::require(field.find('|') == std::string::npos, "fields are split at every bar");
+    }
+  }
+  check_tense(text);
+  check_joiner(text);
+  return 0;
+}

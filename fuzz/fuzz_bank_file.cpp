@@ -50,11 +50,11 @@ void check_tense(const shell::BankText& text) {
       text, [](char c) { return shell::in_default_key_set(static_cast<unsigned char>(c)); });
   check_faults(bank.faults, text.last_line);
   if (!bank.faults.empty()) return;
-  fuzz::require(bank.sentences.size() >= shell::kBankFewestSentences &&
-                    bank.sentences.size() <= shell::kBankMostSentences,
+  fuzz::require(bank.records.size() >= shell::kBankFewestSentences &&
+                    bank.records.size() <= shell::kBankMostSentences,
                 "an accepted bank fills a lesson and no more");
   fuzz::require(!bank.title.empty() && all_shown(bank.title), "the title can be shown");
-  for (const tense::TeacherSentence& sentence : bank.sentences) {
+  for (const tense::SentenceRecord& sentence : bank.records) {
     fuzz::require(!sentence.sentence.empty() &&
                       sentence.sentence.size() <= tense::kSentenceMostCharacters &&
                       all_shown(sentence.sentence),
@@ -62,7 +62,8 @@ void check_tense(const shell::BankText& text) {
     fuzz::require(!sentence.verb.empty() && sentence.verb.size() <= tense::kVerbMostCharacters &&
                       default_keys_only(sentence.verb),
                   "an accepted verb fits and can be typed");
-    fuzz::require(sentence.tense_number >= 1 && sentence.tense_number <= 6, "a known tense");
+    fuzz::require(tense::number_of(sentence.tense) >= 1 && tense::number_of(sentence.tense) <= 6,
+                  "a known tense");
   }
 }
 
@@ -70,22 +71,20 @@ void check_joiner(const shell::BankText& text) {
   const joiner::TeacherBank bank = joiner::check_bank(text, joiner::kAnswerKeys);
   check_faults(bank.faults, text.last_line);
   if (!bank.faults.empty()) return;
-  fuzz::require(bank.sentences.size() >= shell::kBankFewestSentences &&
-                    bank.sentences.size() <= shell::kBankMostSentences,
+  fuzz::require(bank.records.size() >= shell::kBankFewestSentences &&
+                    bank.records.size() <= shell::kBankMostSentences,
                 "an accepted bank fills a lesson and no more");
-  for (const joiner::TeacherSentence& sentence : bank.sentences) {
+  for (const joiner::SentenceRecord& sentence : bank.records) {
     fuzz::require(!sentence.sentence.empty() &&
                       sentence.sentence.size() <= joiner::kSentenceMostCharacters &&
                       all_shown(sentence.sentence),
                   "an accepted joiner sentence fits and can be shown");
-    for (const std::string* answer :
-         {&sentence.subject, &sentence.linking_verb, &sentence.complement}) {
-      fuzz::require(!answer->empty() && answer->size() <= joiner::kSubjectMostCharacters &&
-                        typeable(*answer, joiner::kAnswerKeys) &&
-                        sentence.sentence.find(*answer) != std::string::npos,
+    for (std::string_view answer : {sentence.subject, sentence.linking_verb, sentence.complement}) {
+      fuzz::require(!answer.empty() && answer.size() <= joiner::kSubjectMostCharacters &&
+                        typeable(answer, joiner::kAnswerKeys) &&
+                        sentence.sentence.find(answer) != std::string_view::npos,
                     "an accepted answer can be typed and stands in the sentence");
     }
-    fuzz::require(sentence.complement_kind == 1 || sentence.complement_kind == 2, "a known kind");
   }
 }
 

@@ -7,7 +7,8 @@
 namespace joiner {
 namespace {
 
-constexpr std::array<std::string_view, 2> kKindWords = {"noun", "adjective"};
+constexpr std::array<ComplementKind, 2> kKinds = {ComplementKind::PredicateNoun,
+                                                  ComplementKind::PredicateAdjective};
 
 struct AnswerField {
   std::string_view name;  // as the fault names it
@@ -49,7 +50,9 @@ std::optional<std::string> answer_fault(const AnswerField& field, std::string_vi
 }  // namespace
 
 TeacherBank check_bank(const shell::BankText& text, std::string_view answer_keys) {
-  TeacherBank bank{text.title, {}, text.faults};
+  TeacherBank bank;
+  bank.title = text.title;
+  bank.faults = text.faults;
   std::vector<shell::BankFault>& faults = bank.faults;
   for (const shell::BankLine& entry : text.sentences) {
     const int line = entry.line;
@@ -85,15 +88,20 @@ TeacherBank check_bank(const shell::BankText& text, std::string_view answer_keys
                                     "as there"});
       }
     }
-    const std::string kind = lower_case(entry.fields[4]);
-    const auto kind_word = std::find(kKindWords.begin(), kKindWords.end(), kind);
-    if (kind_word == kKindWords.end()) {
+    const std::string kind_word = lower_case(entry.fields[4]);
+    const auto kind = std::find_if(kKinds.begin(), kKinds.end(), [&](ComplementKind known) {
+      return kind_name(known) == kind_word;
+    });
+    if (kind == kKinds.end()) {
       faults.push_back(
           {line, "unknown kind " + shell::quoted(entry.fields[4]) + ": 'noun' or 'adjective'"});
     }
     if (faults.size() == faults_before) {
-      bank.sentences.push_back({sentence, entry.fields[1], entry.fields[2], entry.fields[3],
-                                static_cast<int>(kind_word - kKindWords.begin()) + 1});
+      const std::string& kept_sentence = bank.texts.emplace_back(sentence);
+      const std::string& subject = bank.texts.emplace_back(entry.fields[1]);
+      const std::string& linking_verb = bank.texts.emplace_back(entry.fields[2]);
+      const std::string& complement = bank.texts.emplace_back(entry.fields[3]);
+      bank.records.push_back({kept_sentence, subject, linking_verb, complement, *kind});
     }
   }
   return bank;

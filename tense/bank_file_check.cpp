@@ -15,11 +15,6 @@ constexpr int kSentenceWidth = 36;
 constexpr int kSentenceMostLines = 2;
 constexpr std::string_view kSentenceBreaks = " ";
 
-constexpr int kFuture = 3;
-constexpr int kPresentPerfect = 4;
-constexpr int kPastPerfect = 5;
-constexpr int kFuturePerfect = 6;
-
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
@@ -30,12 +25,12 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The tense number of a name as the tense list shows it ("present perfect"), any case.
-std::optional<int> tense_number_of(std::string_view name) {
-  for (std::size_t k = 0; k < kTenseNames.size(); ++k) {
-    std::string_view known = kTenseNames[k];
+// The tense of a name as the tense list shows it ("present perfect"), any case.
+std::optional<Tense> tense_of(std::string_view name) {
+  for (int number = 1; number <= kTenseCount; ++number) {
+    std::string_view known = tense_name(tense_numbered(number));
     known.remove_prefix(1);  // the names begin with a blank
-    if (same_ignoring_case(name, known)) return static_cast<int>(k) + 1;
+    if (same_ignoring_case(name, known)) return tense_numbered(number);
   }
   return std::nullopt;
 }
@@ -81,19 +76,19 @@ bool begins_with_words(const std::vector<std::string_view>& verb,
 
 // The explanation names the helping verb by the tense: a verb that does not begin with
 // it would be explained wrongly.
-std::optional<std::string> explanation_conflict(int tense_number,
+std::optional<std::string> explanation_conflict(Tense tense,
                                                 const std::vector<std::string_view>& verb) {
-  switch (tense_number) {
-    case kFuture:
+  switch (tense) {
+    case Tense::Future:
       if (begins_with_words(verb, {"will"}) || begins_with_words(verb, {"shall"})) break;
       return "a verb in the future tense begins with 'will' or 'shall'";
-    case kPresentPerfect:
+    case Tense::PresentPerfect:
       if (begins_with_words(verb, {"have"}) || begins_with_words(verb, {"has"})) break;
       return "a verb in the present perfect tense begins with 'have' or 'has'";
-    case kPastPerfect:
+    case Tense::PastPerfect:
       if (begins_with_words(verb, {"had"})) break;
       return "a verb in the past perfect tense begins with 'had'";
-    case kFuturePerfect:
+    case Tense::FuturePerfect:
       if (begins_with_words(verb, {"will", "have"}) || begins_with_words(verb, {"shall", "have"}))
         break;
       return "a verb in the future perfect tense begins with 'will have' or 'shall have'";
@@ -159,7 +154,9 @@ std::optional<std::vector<std::string_view>> check_verb(
 
 TeacherBank check_bank(const shell::BankText& text,
                        const std::function<bool(char)>& verb_key_allowed) {
-  TeacherBank bank{text.title, {}, text.faults};
+  TeacherBank bank;
+  bank.title = text.title;
+  bank.faults = text.faults;
   std::vector<shell::BankFault>& faults = bank.faults;
   for (const shell::BankLine& entry : text.sentences) {
     const int line = entry.line;
@@ -179,17 +176,19 @@ TeacherBank check_bank(const shell::BankText& text,
       faults.push_back({line, "the words of the verb " + shell::quoted(verb) +
                                   " do not stand in the sentence in that order"});
     }
-    const std::optional<int> tense_number = tense_number_of(entry.fields[2]);
-    if (!tense_number) {
+    const std::optional<Tense> tense = tense_of(entry.fields[2]);
+    if (!tense) {
       faults.push_back({line, "unknown tense " + shell::quoted(entry.fields[2]) + ": one of" +
                                   tense_name_list()});
     } else if (words) {
-      if (auto conflict = explanation_conflict(*tense_number, *words)) {
+      if (auto conflict = explanation_conflict(*tense, *words)) {
         faults.push_back({line, *conflict});
       }
     }
     if (faults.size() == faults_before) {
-      bank.sentences.push_back({sentence, verb, *tense_number});
+      const std::string& kept_sentence = bank.texts.emplace_back(sentence);
+      const std::string& kept_verb = bank.texts.emplace_back(verb);
+      bank.records.push_back({kept_sentence, kept_verb, *tense});
     }
   }
   return bank;

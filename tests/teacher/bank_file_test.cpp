@@ -130,13 +130,13 @@ TEST(TenseBankFile, GoodLinesAreKeptAsTheScreenShowsThem) {
   lines[3] = "Shall we have left by then? | shall have left | future perfect";
   const tense::TeacherBank bank = tense_bank(joined(lines));
   EXPECT_EQ(lines_of(bank.faults), std::vector<std::string>{});
-  ASSERT_EQ(bank.sentences.size(), 13u);
+  ASSERT_EQ(bank.records.size(), 13u);
   EXPECT_EQ(bank.title, "Our tenses");
-  EXPECT_EQ(bank.sentences[0].sentence, "Zo\xEB will not come.");
-  EXPECT_EQ(bank.sentences[0].verb, "will come");
-  EXPECT_EQ(bank.sentences[0].tense_number, 3);
-  EXPECT_EQ(bank.sentences[1].tense_number, 4);
-  EXPECT_EQ(bank.sentences[2].tense_number, 6);
+  EXPECT_EQ(bank.records[0].sentence, "Zo\xEB will not come.");
+  EXPECT_EQ(bank.records[0].verb, "will come");
+  EXPECT_EQ(bank.records[0].tense, tense::Tense::Future);
+  EXPECT_EQ(bank.records[1].tense, tense::Tense::PresentPerfect);
+  EXPECT_EQ(bank.records[2].tense, tense::Tense::FuturePerfect);
 }
 
 TEST(JoinerBankFile, EachFaultIsReportedWithItsLine) {
@@ -193,10 +193,10 @@ TEST(JoinerBankFile, GoodLinesAreKeptAsTheScreenShowsThem) {
   lines[2] = "\"Tigers are fierce!\" | Tigers | are | fierce | adjective";
   const joiner::TeacherBank bank = joiner_bank(joined(lines));
   EXPECT_EQ(lines_of(bank.faults), std::vector<std::string>{});
-  ASSERT_EQ(bank.sentences.size(), 13u);
-  EXPECT_EQ(bank.sentences[0].sentence, "Chlo\xE9's dog is a terrier.");
-  EXPECT_EQ(bank.sentences[0].complement_kind, 1);
-  EXPECT_EQ(bank.sentences[1].complement_kind, 2);
+  ASSERT_EQ(bank.records.size(), 13u);
+  EXPECT_EQ(bank.records[0].sentence, "Chlo\xE9's dog is a terrier.");
+  EXPECT_EQ(bank.records[0].complement_kind, joiner::ComplementKind::PredicateNoun);
+  EXPECT_EQ(bank.records[1].complement_kind, joiner::ComplementKind::PredicateAdjective);
 }
 
 struct FileRow {
@@ -240,7 +240,7 @@ TEST(BankFile, CommentsBlankLinesByteOrderMarkAndLineEndsKeepTheLineNumbers) {
   text += "The cat sleeps. | sleep | present\r\n";  // line 30
   const tense::TeacherBank bank = tense_bank(text);
   EXPECT_EQ(bank.title, "Ours");
-  EXPECT_EQ(bank.sentences.size(), 13u);
+  EXPECT_EQ(bank.records.size(), 13u);
   EXPECT_EQ(lines_of(bank.faults),
             std::vector<std::string>{
                 "30: the words of the verb 'sleep' do not stand in the sentence in that order"});
@@ -290,11 +290,11 @@ TEST(BankFile, TheShippedExamplesHaveNoFault) {
       shell::read_bank_file(banks / "seaside.tense.txt"),
       [](char c) { return shell::in_default_key_set(static_cast<unsigned char>(c)); });
   EXPECT_EQ(lines_of(tense.faults), std::vector<std::string>{});
-  EXPECT_GE(tense.sentences.size(), shell::kBankFewestSentences);
+  EXPECT_GE(tense.records.size(), shell::kBankFewestSentences);
   const joiner::TeacherBank joiner =
       joiner::check_bank(shell::read_bank_file(banks / "animals.joiner.txt"), joiner::kAnswerKeys);
   EXPECT_EQ(lines_of(joiner.faults), std::vector<std::string>{});
-  EXPECT_GE(joiner.sentences.size(), shell::kBankFewestSentences);
+  EXPECT_GE(joiner.records.size(), shell::kBankFewestSentences);
 }
 
 TEST(BankFile, SentenceWordsLeaveOutThePunctuationAround) {

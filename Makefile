@@ -8,7 +8,7 @@ JOBS        ?= $(shell nproc)
 RUN_PACKAGES  = build-essential cmake pkg-config libsdl2-dev libpng-dev
 PACKAGE_PACKAGES = $(RUN_PACKAGES) file
 TEST_PACKAGES = $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev clang libclang-rt-14-dev \
-                xvfb xauth xdotool valgrind openbox \
+                xvfb xauth xdotool valgrind openbox libxtst-dev \
                 desktop-file-utils appstream lintian man-db
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 

@@ -5,12 +5,25 @@
 //   unfocus                    give the keyboard focus to no window
 //   wait-sound FILE MS         wait until FILE holds a sample that is not silence
 //   count-sound FILE BYTES     print how many samples of its first BYTES are not silence
+//   key-latency WINDOW ROW COL N  type N letters into the text cell at ROW, COL (each
+//                              erased again with Backspace) and print the median time, in
+//                              microseconds, from a key press to its letter in the window
+//   first-content MS PROGRAM [ARG...]  start PROGRAM and print the milliseconds until its
+//                              window shows anything but black; then end it with SIGTERM
+//   screen-text WINDOW         print the 25 text rows the screen shows where WINDOW is
+//                              (what the pupil sees, not what the window holds)
 // The text is read back from the window's pixels through the drills' own screen reader, so
 // the tests see what the pupil sees. The sound files are SDL's disk driver output of 32-bit
 // float samples. Status 0 on success, 1 on a timeout, 2 on misuse.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <climits>
@@ -23,10 +36,11 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "runtime/core/dump.h"
-#include "runtime/window/scaling.h"
 #include "runtime/core/screen.h"
+#include "runtime/window/scaling.h"
 
 namespace {
 
@@ -83,32 +97,53 @@ int nearest_colour(int r, int g, int b) {
   return best;
 }
 
-// Samples the centre of each screen pixel inside the window's letterbox (the default 4:3
-// shape) into screen memory; false if the window cannot be read.
-bool read_screen(Display* display, Window window, rt::Screen& screen) {
+// Where the letterbox of the default 4:3 shape puts screen pixel (x, y) in a window of
+// the given size: the window pixel at the centre of the screen pixel.
+struct WindowSpot {
+  int x;
+  int y;
+};
+WindowSpot spot_of(const rt::Rect& box, int x, int y) {
+  return {box.x + static_cast<int>((x + 0.5) * box.w / rt::kScreenWidth),
+          box.y + static_cast<int>((y + 0.5) * box.h / rt::kScreenHeight)};
+}
+
+int colour_at(XImage* image, int x, int y) {
+  const unsigned long pixel = XGetPixel(image, x, y);
+  return nearest_colour(channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                        channel(pixel, image->blue_mask));
+}
+
+// Samples the centre of each screen pixel inside the window's letterbox into screen
+// memory, from the window itself or (from_root) from what the screen shows at the
+// window's place; false if it cannot be read.
+bool read_screen(Display* display, Window window, rt::Screen& screen, bool from_root = false) {
   XWindowAttributes attributes{};
   if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
-  ImageHandle image(XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+  Window source = window;
+  int left = 0;
+  int top = 0;
+  if (from_root) {
+    Window child = 0;
+    source = DefaultRootWindow(display);
+    XTranslateCoordinates(display, window, source, 0, 0, &left, &top, &child);
+  }
+  ImageHandle image(XGetImage(display, source, left, top, static_cast<unsigned>(attributes.width),
                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap));
   if (!image) return false;
   const rt::Rect box = rt::letterbox({attributes.width, attributes.height}, false, false);
   for (int y = 0; y < rt::kScreenHeight; ++y) {
-    const int wy = box.y + static_cast<int>((y + 0.5) * box.h / rt::kScreenHeight);
     for (int x = 0; x < rt::kScreenWidth; ++x) {
-      const int wx = box.x + static_cast<int>((x + 0.5) * box.w / rt::kScreenWidth);
-      const unsigned long pixel = XGetPixel(image.get(), wx, wy);
-      screen.set_pixel(
-          x, y,
-          nearest_colour(channel(pixel, image->red_mask), channel(pixel, image->green_mask),
-                         channel(pixel, image->blue_mask)));
+      const WindowSpot at = spot_of(box, x, y);
+      screen.set_pixel(x, y, colour_at(image.get(), at.x, at.y));
     }
   }
   return true;
 }
 
-int print_text(Display* display, Window window) {
+int print_text(Display* display, Window window, bool from_root) {
   rt::Screen screen;
-  if (!read_screen(display, window, screen)) return kStatusTimeout;
+  if (!read_screen(display, window, screen, from_root)) return kStatusTimeout;
   std::cout << rt::screen_text_joined(screen);
   return kStatusOk;
 }
@@ -173,9 +208,182 @@ int wait_sound(const char* file, std::chrono::milliseconds timeout) {
   return kStatusOk;
 }
 
+// The colours of the top seven pixel rows of a text cell (the eighth holds the cursor,
+// which blinks), read from the window alone; empty if it cannot be read.
+std::vector<int> read_cell(Display* display, Window window, int row, int col) {
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display, window, &attributes) == 0) return {};
+  const rt::Rect box = rt::letterbox({attributes.width, attributes.height}, false, false);
+  const int x0 = (col - 1) * 8;
+  const int y0 = (row - 1) * 8;
+  const WindowSpot first = spot_of(box, x0, y0);
+  const WindowSpot last = spot_of(box, x0 + 7, y0 + 6);
+  ImageHandle image(XGetImage(display, window, first.x, first.y,
+                              static_cast<unsigned>(last.x - first.x + 1),
+                              static_cast<unsigned>(last.y - first.y + 1), AllPlanes, ZPixmap));
+  if (!image) return {};
+  std::vector<int> colours;
+  for (int y = y0; y < y0 + 7; ++y) {
+    for (int x = x0; x < x0 + 8; ++x) {
+      const WindowSpot at = spot_of(box, x, y);
+      colours.push_back(colour_at(image.get(), at.x - first.x, at.y - first.y));
+    }
+  }
+  return colours;
+}
+
+// Presses and releases a key through the XTest extension, as a keyboard would.
+void tap_key(Display* display, KeySym keysym, bool press, bool release) {
+  const KeyCode code = XKeysymToKeycode(display, keysym);
+  if (press) XTestFakeKeyEvent(display, code, True, CurrentTime);
+  if (release) XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XFlush(display);
+}
+
+// Waits until the cell differs from (changed) or equals (!changed) the given colours;
+// false on a timeout.
+bool wait_cell(Display* display, Window window, int row, int col, const std::vector<int>& blank,
+               bool changed, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    const std::vector<int> now = read_cell(display, window, row, col);
+    if (!now.empty() && (now != blank) == changed) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+  }
+}
+
+int key_latency(Display* display, Window window, int row, int col, int count) {
+  int event_base = 0;
+  int error_base = 0;
+  int major = 0;
+  int minor = 0;
+  if (XTestQueryExtension(display, &event_base, &error_base, &major, &minor) == 0) {
+    std::cerr << "window_probe: the display has no XTest extension\n";
+    return kStatusMisuse;
+  }
+  const std::vector<int> blank = read_cell(display, window, row, col);
+  if (blank.empty()) return kStatusTimeout;
+  std::vector<long> latencies_us;
+  for (int i = 0; i < count; ++i) {
+    // Letters at odd moments of the cursor's blink and of the drill's rests.
+    std::this_thread::sleep_for(std::chrono::milliseconds(40 + (i * 37) % 110));
+    const auto pressed = std::chrono::steady_clock::now();
+    tap_key(display, XK_y, true, false);
+    const bool shown =
+        wait_cell(display, window, row, col, blank, true, pressed + std::chrono::seconds(2));
+    const auto seen = std::chrono::steady_clock::now();
+    tap_key(display, XK_y, false, true);
+    if (!shown) {
+      std::cerr << "window_probe: the letter never showed at row " << row << ", column " << col
+                << '\n';
+      return kStatusTimeout;
+    }
+    latencies_us.push_back(
+        std::chrono::duration_cast<std::chrono::microseconds>(seen - pressed).count());
+    tap_key(display, XK_BackSpace, true, true);
+    if (!wait_cell(display, window, row, col, blank, false,
+                   std::chrono::steady_clock::now() + std::chrono::seconds(2))) {
+      std::cerr << "window_probe: Backspace never erased the letter\n";
+      return kStatusTimeout;
+    }
+  }
+  std::sort(latencies_us.begin(), latencies_us.end());
+  const std::size_t middle = latencies_us.size() / 2;
+  const long median = latencies_us.size() % 2 == 1
+                          ? latencies_us[middle]
+                          : (latencies_us[middle - 1] + latencies_us[middle]) / 2;
+  std::cout << median << '\n';
+  return kStatusOk;
+}
+
+// The shown top-level window of process pid, or 0.
+Window window_of_process(Display* display, pid_t pid) {
+  const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", False);
+  Window root_return = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root_return, &parent, &children, &count) ==
+      0) {
+    return 0;
+  }
+  Window found = 0;
+  for (unsigned i = 0; i < count && found == 0; ++i) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &items, &after, &data) == Success &&
+        data != nullptr) {
+      if (items == 1 && format == 32 &&
+          *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid)) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+            attributes.map_state == IsViewable) {
+          found = children[i];
+        }
+      }
+      XFree(data);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+bool shows_anything(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
+  ImageHandle image(XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap));
+  if (!image) return false;
+  for (int y = 0; y < attributes.height; y += 2) {
+    for (int x = 0; x < attributes.width; x += 2) {
+      if ((XGetPixel(image.get(), x, y) & 0xFFFFFFu) != 0) return true;
+    }
+  }
+  return false;
+}
+
+// Errors about a window that is still being made (or already gone) are expected here.
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
+int first_content(Display* display, std::chrono::milliseconds timeout, char** command) {
+  XSetErrorHandler(ignore_x_error);
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child < 0) return kStatusMisuse;
+  if (child == 0) {
+    execv(command[0], command);
+    _exit(127);
+  }
+  int status = kStatusTimeout;
+  const auto deadline = started + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const Window window = window_of_process(display, child);
+    if (window != 0 && shows_anything(display, window)) {
+      const auto took = std::chrono::steady_clock::now() - started;
+      std::cout << static_cast<double>(
+                       std::chrono::duration_cast<std::chrono::microseconds>(took).count()) /
+                       1000.0
+                << '\n';
+      status = kStatusOk;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  if (status != kStatusOk) std::cerr << "window_probe: " << command[0] << " showed nothing\n";
+  kill(child, SIGTERM);
+  waitpid(child, nullptr, 0);
+  return status;
+}
+
 int usage() {
   std::cerr << "usage: window_probe close WINDOW | text WINDOW | wait-row WINDOW ROW REGEX MS"
-               " | unfocus | wait-sound FILE MS | count-sound FILE BYTES\n";
+               " | unfocus | wait-sound FILE MS | count-sound FILE BYTES"
+               " | key-latency WINDOW ROW COL N | first-content MS PROGRAM [ARG...]"
+               " | screen-text WINDOW\n";
   return kStatusMisuse;
 }
 
@@ -199,6 +407,9 @@ int main(int argc, char** argv) {
     return kStatusMisuse;
   }
   XSetErrorHandler(report_x_error);
+  if (command == "first-content" && argc >= 4) {
+    return first_content(display.get(), std::chrono::milliseconds(std::atol(argv[2])), argv + 3);
+  }
   if (command == "unfocus" && argc == 2) {
     XSetInputFocus(display.get(), None, RevertToNone, CurrentTime);
     XSync(display.get(), False);
@@ -208,7 +419,17 @@ int main(int argc, char** argv) {
   const std::optional<Window> window = parse_window(argv[2]);
   if (!window) return usage();
   if (command == "close" && argc == 3) return ask_to_close(display.get(), *window);
-  if (command == "text" && argc == 3) return print_text(display.get(), *window);
+  if (command == "text" && argc == 3) return print_text(display.get(), *window, false);
+  if (command == "screen-text" && argc == 3) return print_text(display.get(), *window, true);
+  if (command == "key-latency" && argc == 6) {
+    const int row = std::atoi(argv[3]);
+    const int col = std::atoi(argv[4]);
+    const int count = std::atoi(argv[5]);
+    if (row < 1 || row > rt::kTextRows || col < 1 || col > rt::kTextCols || count < 1) {
+      return usage();
+    }
+    return key_latency(display.get(), *window, row, col, count);
+  }
   if (command == "wait-row" && argc == 6) {
     const int row = std::atoi(argv[3]);
     if (row < 1 || row > rt::kTextRows) return usage();

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The window's figures, one a line, each under a fresh Xvfb of its own with no window
+# manager: the share of a core and the wake-ups a second (voluntary context switches)
+# while `tense` waits at its first prompt, the key-to-pixel time (median of 20 typed
+# letters, read back from the window), the time to the first frame with content, the
+# resident memory with the window at 1920x1080 and at 3840x2160, the time of one whole
+# frame at 3840x2160, and a headless start beside a C++ hello-world built the same way.
+#   bench/window_bench.sh BIN_DIR
+# BIN_DIR holds the built drills, window_probe and window_frame_timer.
+# SECONDS_MEASURED (default 5) sets the length of the idle measurement.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+bin=$(cd "${1:?usage: bench/window_bench.sh BIN_DIR}" && pwd)
+seconds=${SECONDS_MEASURED:-5}
+probe=$bin/window_probe
+timer=$bin/window_frame_timer
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "window_bench: $tool is not installed" >&2; exit 1; }
+done
+for program in "$bin/tense" "$probe" "$timer"; do
+  [ -x "$program" ] || { echo "window_bench: $program has not been built" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+drill_pid=
+stop_pid() {  # stops a process of ours, quietly
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+cleanup() {
+  stop_pid "$drill_pid"
+  stop_pid "$xvfb_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# display WxH: a fresh Xvfb of that size in place of the last one; sets DISPLAY.
+display() {
+  stop_pid "$xvfb_pid"
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$work/display" ] || { echo "window_bench: Xvfb did not start" >&2; exit 1; }
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
+  unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+}
+
+# drill: tense at its first prompt; sets drill_pid and window_id.
+drill() {
+  stop_pid "$drill_pid"
+  (cd "$work" && exec "$bin/tense" --mute --data "$bin" 2>/dev/null) &
+  drill_pid=$!
+  window_id=$(timeout 15 xdotool search --sync --onlyvisible --pid "$drill_pid" | head -n1)
+  "$probe" wait-row "$window_id" 10 'Do you want instructions' 15000 >/dev/null
+}
+
+# The process's CPU ticks (utime + stime) and its threads' voluntary context switches.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$drill_pid/stat"; }
+wakeups() { cat /proc/"$drill_pid"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+resident_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$drill_pid/status"; }
+
+display 1280x1024
+drill
+sleep 1  # the first screen is drawn and the drill rests at its prompt
+ticks0=$(cpu_ticks) wake0=$(wakeups) ns0=$(date +%s%N)
+sleep "$seconds"
+ticks1=$(cpu_ticks) wake1=$(wakeups) ns1=$(date +%s%N)
+awk -v t=$((ticks1 - ticks0)) -v hz="$(getconf CLK_TCK)" -v ns=$((ns1 - ns0)) \
+  -v w=$((wake1 - wake0)) 'BEGIN {
+    printf "waiting at a prompt: %.2f%% of a core\n", 100 * t / hz / (ns / 1e9)
+    printf "waiting at a prompt: %.1f wake-ups a second\n", w / (ns / 1e9) }'
+
+xdotool windowfocus --sync "$window_id"
+# The answer's cell: row 10, just after the question's "? ".
+latency_us=$("$probe" key-latency "$window_id" 10 34 20)
+awk -v us="$latency_us" 'BEGIN { printf "key to pixel: %.2f ms (median of 20 letters)\n", us / 1000 }'
+stop_pid "$drill_pid"
+drill_pid=
+
+firsts=()
+for _ in 1 2 3 4 5; do
+  firsts+=("$(cd "$work" && "$probe" first-content 15000 "$bin/tense" --mute --data "$bin")")
+done
+printf '%s\n' "${firsts[@]}" | sort -n |
+  awk '{ v[NR] = $1 } END { printf "first frame with content: %.1f ms (median of %d starts)\n", v[int((NR + 1) / 2)], NR }'
+
+for size in 1920x1080 3840x2160; do
+  display "$size"
+  drill
+  xdotool windowmove "$window_id" 0 0 windowsize "$window_id" "${size%x*}" "${size#*x}"
+  sleep 1  # redrawn at the new size
+  echo "resident memory, window at $size: $(resident_mb) MB"
+done
+stop_pid "$drill_pid"
+drill_pid=
+echo "whole frame at 3840x2160: $("$timer" 40) ms (median of 40)"
+stop_pid "$xvfb_pid"
+xvfb_pid=
+
+# A headless start to the first prompt beside a hello-world built with the same compiler
+# and optimisation, both run one after the other, many times.
+cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$bin/../CMakeCache.txt" 2>/dev/null || true)
+printf '#include <iostream>\nint main() { std::cout << "hello, world\\n"; }\n' >"$work/hello.cpp"
+"${cxx:-c++}" -O2 -g -o "$work/hello" "$work/hello.cpp"
+echo quit >"$work/quit.script"
+runs=200 drill_us=0 hello_us=0
+for _ in $(seq "$runs"); do
+  start=${EPOCHREALTIME//[.,]/}
+  "$bin/tense" --headless --script "$work/quit.script" --clock 36000 >/dev/null
+  middle=${EPOCHREALTIME//[.,]/}
+  "$work/hello" >/dev/null
+  end=${EPOCHREALTIME//[.,]/}
+  drill_us=$((drill_us + middle - start)) hello_us=$((hello_us + end - middle))
+done
+awk -v d="$drill_us" -v h="$hello_us" -v n="$runs" 'BEGIN {
+  printf "headless start: %.2f ms, %.2f times a C++ hello-world (%.2f ms; mean of %d)\n",
+         d / n / 1000, d / h, h / n / 1000, n }'

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -14,17 +15,20 @@
 #include "runtime/window/scaling.h"
 #include "runtime/window/sdl_audio.h"
 #include "runtime/window/sdl_keys.h"
-#include "runtime/window/sharp_scaler.h"
-#include "runtime/window/window_frame.h"
+#include "runtime/window/window_painter.h"
 
 namespace rt {
 namespace {
 
 constexpr std::size_t kTypeAheadKeys = 256;  // keys beyond this wait are dropped
-constexpr Uint32 kIdleRestMs = 8;            // one idle step: cheap, yet keys feel instant
-constexpr Uint32 kWaitStepMs = 5;            // the step of a blocking tune's wait
-constexpr Uint64 kFrameMs = 16;              // one display frame at 60 Hz
-constexpr Uint64 kCursorBlinkMs = 266;       // each half of the cursor's blink
+// A loop that reads keys rests until an event comes or the cursor blinks (with a cap, so
+// that a loop is never put off for long); a loop that only waits for the clock rests in
+// short steps, so that its time ends when it should.
+constexpr Uint64 kLongestRestMs = 250;
+constexpr Uint32 kTimedRestMs = 2;
+constexpr Uint32 kWaitStepMs = 5;       // the step of a blocking tune's wait
+constexpr Uint64 kFrameMs = 16;         // one display frame at 60 Hz
+constexpr Uint64 kCursorBlinkMs = 266;  // each half of the cursor's blink
 constexpr double kBeepHz = 800;
 constexpr double kBeepSeconds = 0.25;
 constexpr int kWindowIconPx = 32;  // the desktop's 32-pixel icon, drawn for that size
@@ -66,9 +70,10 @@ class SdlBackend final : public WindowBackend {
   void stop_if_quitting() const;
 
   bool cursor_lit() const;
+  TextCursor cursor_now() const;
   bool needs_drawing(const Screen& screen) const;
   void draw(const Screen& screen);
-  void render();
+  void rest(Uint64 longest_ms);
   void toggle_fullscreen();
   void toggle_sound();
   void set_window_icon();
@@ -82,17 +87,11 @@ class SdlBackend final : public WindowBackend {
   } session_;
   WindowOptions options_;
   SDL_Window* window_ = nullptr;
-  SDL_Surface* canvas_ = nullptr;  // the window's pixels as drawn, in 32-bit colour
-  SharpScaler scaler_;
-  std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
-  std::vector<std::uint32_t> shown_frame_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
+  WindowPainter painter_{options_};
 
   const Screen* last_screen_ = nullptr;  // the console's screen, given once
-  std::uint64_t drawn_generation_ = 0;
-  bool drawn_once_ = false;
-  bool drawn_cursor_lit_ = false;
-  bool window_dirty_ = true;  // exposed, resized or reset: render again from the frame
   Uint64 last_present_ms_ = 0;
+  bool read_keys_since_rest_ = false;  // the loop resting now is one that reads keys
 
   int cursor_row_ = 1;
   int cursor_col_ = 1;
@@ -109,7 +108,6 @@ class SdlBackend final : public WindowBackend {
 };
 
 SdlBackend::~SdlBackend() {
-  if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
@@ -159,7 +157,6 @@ bool SdlBackend::open(std::string& error) {
   SDL_StartTextInput();
 
   if (!options_.mute) toggle_sound();
-  render();
   return true;
 }
 
@@ -179,10 +176,22 @@ void SdlBackend::pump_events() {
         on_text(event.text.text);
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-            event.window.event == SDL_WINDOWEVENT_RESTORED) {
-          window_dirty_ = true;
+        switch (event.window.event) {
+          // Each of these may leave the window without its picture.
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_RESIZED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            painter_.invalidate();
+            break;
+          default:
+            break;
         }
         break;
       default:
@@ -225,6 +234,7 @@ void SdlBackend::stop_if_quitting() const {
 
 std::string SdlBackend::next_key() {
   const Screen& screen = *last_screen_;
+  read_keys_since_rest_ = true;
   pump_events();
   stop_if_quitting();
   // A loop that only polls still sees its screen, at most once a frame.
@@ -240,7 +250,26 @@ void SdlBackend::idle() {
   pump_events();
   stop_if_quitting();
   if (needs_drawing(screen)) draw(screen);
-  SDL_Delay(kIdleRestMs);
+  const bool reading_keys = read_keys_since_rest_;
+  read_keys_since_rest_ = false;
+  if (!reading_keys) {
+    rest(kTimedRestMs);
+    return;
+  }
+  if (!keys_.empty()) return;  // keys came in this step: the loop reads them at once
+  Uint64 longest = kLongestRestMs;
+  if (cursor_shown_) {
+    // Until the cursor's blink changes, and not a moment less.
+    const Uint64 since = SDL_GetTicks64() - cursor_since_ms_;
+    longest = std::min(longest, kCursorBlinkMs - since % kCursorBlinkMs);
+  }
+  rest(longest);
+}
+
+// Sleeps until a window event (a key, an expose, a close) or a signal comes, or for at
+// most longest_ms; the event stays queued for pump_events.
+void SdlBackend::rest(Uint64 longest_ms) {
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(longest_ms));
 }
 
 void SdlBackend::present() {
@@ -282,55 +311,15 @@ bool SdlBackend::cursor_lit() const {
   return cursor_shown_ && ((SDL_GetTicks64() - cursor_since_ms_) / kCursorBlinkMs) % 2 == 0;
 }
 
+TextCursor SdlBackend::cursor_now() const { return {cursor_row_, cursor_col_, cursor_lit()}; }
+
 bool SdlBackend::needs_drawing(const Screen& screen) const {
-  return !drawn_once_ || window_dirty_ || screen.generation() != drawn_generation_ ||
-         cursor_lit() != drawn_cursor_lit_;
+  return !painter_.up_to_date(screen, cursor_now());
 }
 
 void SdlBackend::draw(const Screen& screen) {
-  const bool lit = cursor_lit();
-  paint_frame(screen, {cursor_row_, cursor_col_, lit}, FramePixels(frame_.data(), kFramePixels));
-  drawn_generation_ = screen.generation();
-  drawn_cursor_lit_ = lit;
-  drawn_once_ = true;
-  render();
-}
-
-// Brings the window up to date with frame_: all of it after a resize or an expose,
-// otherwise only what changed since the last time.
-void SdlBackend::render() {
-  SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
-  if (window_surface == nullptr) return;
-  const Size size{window_surface->w, window_surface->h};
-  const bool whole =
-      window_dirty_ || canvas_ == nullptr || canvas_->w != size.w || canvas_->h != size.h;
-  if (whole) {
-    if (canvas_ == nullptr || canvas_->w != size.w || canvas_->h != size.h) {
-      if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
-      canvas_ = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (canvas_ == nullptr) return;
-      SDL_SetSurfaceBlendMode(canvas_, SDL_BLENDMODE_NONE);
-    }
-    SDL_FillRect(canvas_, nullptr, 0xFF000000u);  // the letterbox bars
-    scaler_.configure(letterbox(size, options_.square_pixels, options_.integer_scale),
-                      options_.sharp_filter);
-  }
-  const SourceArea area = whole ? kWholeScreen : changed_area(shown_frame_, frame_);
-  shown_frame_ = frame_;
-  window_dirty_ = false;
+  painter_.paint(window_, screen, cursor_now());
   last_present_ms_ = SDL_GetTicks64();
-  if (!whole && area.empty()) return;
-
-  if (SDL_MUSTLOCK(canvas_)) SDL_LockSurface(canvas_);
-  const Rect drawn = scaler_.draw(frame_, area, static_cast<std::uint32_t*>(canvas_->pixels),
-                                  canvas_->pitch / static_cast<int>(sizeof(std::uint32_t)));
-  if (SDL_MUSTLOCK(canvas_)) SDL_UnlockSurface(canvas_);
-  SDL_Rect rect =
-      whole ? SDL_Rect{0, 0, size.w, size.h} : SDL_Rect{drawn.x, drawn.y, drawn.w, drawn.h};
-  if (rect.w <= 0 || rect.h <= 0) return;
-  SDL_Rect copy = rect;  // a blit may clip the rectangle it is given
-  SDL_BlitSurface(canvas_, &copy, window_surface, &copy);
-  SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
 void SdlBackend::set_window_icon() {
@@ -348,7 +337,7 @@ void SdlBackend::set_window_icon() {
 void SdlBackend::toggle_fullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  window_dirty_ = true;
+  painter_.invalidate();
 }
 
 void SdlBackend::toggle_sound() {

@@ -1,6 +1,7 @@
 #include "runtime/window/sharp_scaler.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace rt {
 namespace {
@@ -64,8 +65,18 @@ Rect SharpScaler::draw(std::span<const std::uint32_t> frame, SourceArea area, st
   };
   int upper_row = -1;
   int lower_row = -1;
+  const auto span_bytes = static_cast<std::size_t>(xs.end - xs.begin) * sizeof(std::uint32_t);
+  const std::uint32_t* previous_out = nullptr;  // the last row drawn, when it was unblended
+  int previous_first = -1;
   for (int j = ys.begin; j < ys.end; ++j) {
     const AxisSample& row = rows_[static_cast<std::size_t>(j)];
+    std::uint32_t* out = target + static_cast<std::ptrdiff_t>(dest_.y + j) * pitch + dest_.x;
+    // Most rows of a large window repeat the one above: copied whole, not blended again.
+    if (row.weight == 0 && previous_out != nullptr && row.first == previous_first) {
+      std::memcpy(out + xs.begin, previous_out + xs.begin, span_bytes);
+      previous_out = out;
+      continue;
+    }
     if (row.first != upper_row) {
       if (row.first == lower_row) {
         std::swap(upper_, lower_);
@@ -75,15 +86,21 @@ Rect SharpScaler::draw(std::span<const std::uint32_t> frame, SourceArea area, st
       }
       upper_row = row.first;
     }
-    if (row.weight > 0 && row.second != lower_row) {
+    if (row.weight == 0) {
+      std::memcpy(out + xs.begin, upper_.data() + xs.begin, span_bytes);
+      previous_out = out;
+      previous_first = row.first;
+      continue;
+    }
+    previous_out = nullptr;
+    if (row.second != lower_row) {
       blend_row(row.second, lower_);
       lower_row = row.second;
     }
-    std::uint32_t* out = target + static_cast<std::ptrdiff_t>(dest_.y + j) * pitch + dest_.x;
     const auto weight = static_cast<std::uint32_t>(row.weight);
     for (int i = xs.begin; i < xs.end; ++i) {
       const auto at = static_cast<std::size_t>(i);
-      out[i] = weight == 0 ? upper_[at] : blend(upper_[at], lower_[at], weight);
+      out[i] = blend(upper_[at], lower_[at], weight);
     }
   }
   return {dest_.x + xs.begin, dest_.y + ys.begin, xs.end - xs.begin, ys.end - ys.begin};

@@ -13,17 +13,6 @@
 
 namespace rt {
 
-// A rectangle of source pixels: x in [x_begin, x_end), y in [y_begin, y_end).
-struct SourceArea {
-  int x_begin = 0;
-  int x_end = 0;
-  int y_begin = 0;
-  int y_end = 0;
-  bool empty() const { return x_begin >= x_end || y_begin >= y_end; }
-};
-
-constexpr SourceArea kWholeScreen{0, kScreenWidth, 0, kScreenHeight};
-
 // The source pixels that differ between two frames (empty when none do).
 SourceArea changed_area(std::span<const std::uint32_t> before,
                         std::span<const std::uint32_t> after);

@@ -61,5 +61,56 @@ TEST_F(WindowFrame, CursorOutsideTheGridStaysOnIt) {
   for (int x = 312; x < 320; ++x) EXPECT_EQ(at(x, 199), 0xFFFFFFFFu) << x;
 }
 
+// Each change is repainted only where it lies, and the result matches a whole paint.
+TEST(WindowFrameAreas, RepaintingTheChangedAreaMatchesAWholePaint) {
+  struct Row {
+    const char* name;
+    void (*change)(Screen&);
+    TextCursor before;
+    TextCursor after;
+    SourceArea expected_memory_area;
+  };
+  const Row rows[] = {
+      {"one pixel on an odd row", [](Screen& s) { s.set_pixel(5, 1, 3); }, {}, {}, {4, 8, 1, 2}},
+      {"the last pixel", [](Screen& s) { s.set_pixel(319, 199, 2); }, {}, {}, {316, 320, 199, 200}},
+      {"a box across bytes",
+       [](Screen& s) { s.fill_rect(3, 10, 9, 12, 1); },
+       {},
+       {},
+       {0, 12, 10, 13}},
+      {"the cursor blinks on", [](Screen&) {}, {3, 4, false}, {3, 4, true}, {320, 0, 200, 0}},
+      {"the cursor moves on a line",
+       [](Screen& s) { s.fill_rect(24, 16, 31, 23, 3); },
+       {3, 4, true},
+       {3, 5, true},
+       {24, 32, 16, 24}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Screen screen;
+    screen.fill_rect(0, 0, 319, 7, 2);  // something under the changes
+    std::vector<std::uint32_t> patched(kFramePixels, 0);
+    paint_frame(screen, row.before, FramePixels(patched.data(), kFramePixels));
+    std::array<std::uint8_t, kScreenBytes> before{};
+    std::ranges::copy(screen.bytes(), before.begin());
+
+    row.change(screen);
+    const SourceArea changed = changed_memory_area(before, screen.bytes());
+    EXPECT_EQ(changed, row.expected_memory_area);
+    for (const SourceArea& area : {changed, cursor_area(row.before), cursor_area(row.after)}) {
+      paint_area(screen, row.after, area, FramePixels(patched.data(), kFramePixels));
+    }
+    std::vector<std::uint32_t> whole(kFramePixels, 0);
+    paint_frame(screen, row.after, FramePixels(whole.data(), kFramePixels));
+    EXPECT_EQ(patched, whole);
+  }
+}
+
+TEST(WindowFrameAreas, TheCursorCoversTheBottomRowOfItsCell) {
+  EXPECT_EQ(cursor_area({1, 1, true}), (SourceArea{0, 8, 7, 8}));
+  EXPECT_EQ(cursor_area({25, 40, false}), (SourceArea{312, 320, 199, 200}));
+  EXPECT_EQ(cursor_area({99, -3, true}), (SourceArea{0, 8, 199, 200}));  // kept on the grid
+}
+
 }  // namespace
 }  // namespace rt

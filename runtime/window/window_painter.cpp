@@ -1,0 +1,130 @@
+#include "runtime/window/window_painter.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+namespace rt {
+namespace {
+
+// The frame's 0xAARRGGBB pixels go straight into surfaces of these formats.
+bool takes_frame_pixels(const SDL_Surface* surface) {
+  const Uint32 format = surface->format->format;
+  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
+bool same_cursor(const TextCursor& a, const TextCursor& b) {
+  return a.visible == b.visible && (!a.visible || (a.row == b.row && a.col == b.col));
+}
+
+}  // namespace
+
+WindowPainter::~WindowPainter() {
+  if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
+}
+
+bool WindowPainter::up_to_date(const Screen& screen, const TextCursor& cursor) const {
+  return !whole_ && screen.generation() == shown_generation_ && same_cursor(cursor, shown_cursor_);
+}
+
+bool WindowPainter::paint(SDL_Window* window, const Screen& screen, const TextCursor& cursor) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) {
+    whole_ = true;
+    return false;
+  }
+  if (surface != surface_ || surface->w != surface_w_ || surface->h != surface_h_) whole_ = true;
+  if (whole_) {
+    paint_whole(surface, screen, cursor);
+    SDL_UpdateWindowSurface(window);
+    return true;
+  }
+  // At most three patches: what the drawing changed, and the cursor's old and new places.
+  std::array<SourceArea, 3> areas{};
+  std::size_t count = 0;
+  if (screen.generation() != shown_generation_) {
+    const SourceArea changed = changed_memory_area(shown_memory_, screen.bytes());
+    if (!changed.empty()) areas[count++] = changed;
+    std::ranges::copy(screen.bytes(), shown_memory_.begin());
+    shown_generation_ = screen.generation();
+  }
+  if (!same_cursor(cursor, shown_cursor_)) {
+    if (shown_cursor_.visible) areas[count++] = cursor_area(shown_cursor_);
+    if (cursor.visible) areas[count++] = cursor_area(cursor);
+  }
+  shown_cursor_ = cursor;
+  std::array<SDL_Rect, 3> rects{};
+  int drawn = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    paint_area(screen, cursor, areas[i], FramePixels(frame_.data(), kFramePixels));
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Rect rect = scale_area(surface, areas[i]);
+    if (rect.w > 0 && rect.h > 0)
+      rects[static_cast<std::size_t>(drawn++)] = {rect.x, rect.y, rect.w, rect.h};
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (drawn > 0) SDL_UpdateWindowSurfaceRects(window, rects.data(), drawn);
+  return true;
+}
+
+void WindowPainter::paint_whole(SDL_Surface* surface, const Screen& screen,
+                                const TextCursor& cursor) {
+  surface_ = surface;
+  surface_w_ = surface->w;
+  surface_h_ = surface->h;
+  whole_ = false;
+  if (canvas_ != nullptr) {
+    SDL_FreeSurface(canvas_);
+    canvas_ = nullptr;
+  }
+  if (!takes_frame_pixels(surface)) {
+    canvas_ =
+        SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (canvas_ != nullptr) SDL_SetSurfaceBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  }
+  scaler_.configure(
+      letterbox({surface->w, surface->h}, options_.square_pixels, options_.integer_scale),
+      options_.sharp_filter);
+  paint_frame(screen, cursor, FramePixels(frame_.data(), kFramePixels));
+  std::ranges::copy(screen.bytes(), shown_memory_.begin());
+  shown_generation_ = screen.generation();
+  shown_cursor_ = cursor;
+  fill_bars(surface);
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  scale_area(surface, kWholeScreen);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+// Scales one area of the frame into the window (through the canvas where one is needed);
+// returns the window pixels drawn.
+Rect WindowPainter::scale_area(SDL_Surface* surface, SourceArea area) {
+  SDL_Surface* target = canvas_ != nullptr ? canvas_ : surface;
+  if (canvas_ == nullptr && !takes_frame_pixels(surface)) return {};  // no canvas could be made
+  const Rect drawn = scaler_.draw(frame_, area, static_cast<std::uint32_t*>(target->pixels),
+                                  target->pitch / static_cast<int>(sizeof(std::uint32_t)));
+  if (canvas_ != nullptr && drawn.w > 0 && drawn.h > 0) {
+    SDL_Rect rect{drawn.x, drawn.y, drawn.w, drawn.h};
+    SDL_Rect copy = rect;  // a blit may clip the rectangle it is given
+    SDL_BlitSurface(canvas_, &copy, surface, &copy);
+  }
+  return drawn;
+}
+
+// Only the bars around the picture: the picture itself is drawn over its whole area.
+void WindowPainter::fill_bars(SDL_Surface* surface) {
+  const Rect box = scaler_.dest();
+  const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+  const std::array<SDL_Rect, 4> bars{{
+      {0, 0, surface->w, box.y},                                   // above
+      {0, box.y + box.h, surface->w, surface->h - box.y - box.h},  // below
+      {0, box.y, box.x, box.h},                                    // left
+      {box.x + box.w, box.y, surface->w - box.x - box.w, box.h},   // right
+  }};
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
+  }
+}
+
+}  // namespace rt

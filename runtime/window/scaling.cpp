@@ -95,8 +95,9 @@ Size initial_window_size(Size usable_desktop, bool square_pixels, double share) 
   const Size room{static_cast<int>(usable_desktop.w * share),
                   static_cast<int>(usable_desktop.h * share)};
   const Size fitted = fit_aspect(room, shown);
-  if (fitted.w < shown.w || fitted.h < shown.h) return shown;
-  return fitted;
+  if (fitted.w >= shown.w && fitted.h >= shown.h) return fitted;
+  if (shown.w <= usable_desktop.w && shown.h <= usable_desktop.h) return shown;
+  return fit_aspect(usable_desktop, shown);  // a desktop smaller than the screen itself
 }
 
 }  // namespace rt

@@ -59,7 +59,8 @@ struct Span {
 Span dest_span(const std::vector<AxisSample>& samples, int source_begin, int source_end);
 
 // The size a new window opens at: the largest window of the shown aspect that fits in
-// the given share of the usable desktop, never smaller than the shown size.
+// the given share of the usable desktop, never smaller than the shown size unless the
+// desktop itself is; it always fits the desktop.
 Size initial_window_size(Size usable_desktop, bool square_pixels, double share = 0.85);
 
 }  // namespace rt

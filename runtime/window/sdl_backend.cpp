@@ -4,18 +4,25 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <iostream>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "runtime/core/suite_icon.h"
 #include "runtime/window/scaling.h"
 #include "runtime/window/sdl_audio.h"
 #include "runtime/window/sdl_keys.h"
+#include "runtime/window/startup_signals.h"
 #include "runtime/window/window_painter.h"
+#include "runtime/window/x11_desktop.h"
+#include "runtime/window/x11_window_watch.h"
 
 namespace rt {
 namespace {
@@ -32,6 +39,23 @@ constexpr Uint64 kCursorBlinkMs = 266;  // each half of the cursor's blink
 constexpr double kBeepHz = 800;
 constexpr double kBeepSeconds = 0.25;
 constexpr int kWindowIconPx = 32;  // the desktop's 32-pixel icon, drawn for that size
+
+constexpr std::chrono::seconds kOpenTimeout{5};  // for the display to let a window open
+
+// An environment variable that is set and not empty ("DISPLAY=" is no display).
+bool is_set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// The outcome of opening the window aside, shared with the thread that opens it.
+struct OpenAttempt {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  bool opened = false;
+  std::string error;
+};
 
 double seconds_since_midnight() {
   using std::chrono::system_clock;
@@ -52,6 +76,9 @@ class SdlBackend final : public WindowBackend {
   ~SdlBackend() override;
 
   bool open(std::string& error);
+  // The window could not be opened in time and its attempt still runs: this object must
+  // then live on, untouched, until the process ends.
+  bool abandoned() const { return abandoned_; }
 
   void show_screen(const Screen& screen) override { last_screen_ = &screen; }
   double timer_seconds() override { return seconds_since_midnight(); }
@@ -63,6 +90,7 @@ class SdlBackend final : public WindowBackend {
   void cursor_moved(int row, int col, bool shown) override;
 
  private:
+  bool open_window(std::string& error);
   void pump_events();
   void on_key_down(const SDL_KeyboardEvent& key);
   void on_text(const char* utf8);
@@ -83,7 +111,11 @@ class SdlBackend final : public WindowBackend {
     SdlSession() = default;
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
-    ~SdlSession() { SDL_Quit(); }
+    // With its window destroyed from outside, SDL's own shutdown would end in Xlib's
+    // error exit (requests still on their way to the window): the process ends without.
+    ~SdlSession() {
+      if (!x11_window_lost()) SDL_Quit();
+    }
   } session_;
   WindowOptions options_;
   SDL_Window* window_ = nullptr;
@@ -101,6 +133,9 @@ class SdlBackend final : public WindowBackend {
   std::deque<std::string> keys_;
   bool swallow_text_ = false;  // the text a window key may bring after its key press
   bool quitting_ = false;
+  bool abandoned_ = false;
+  bool covering_display_ = false;  // full screen made by hand, with no window manager
+  SDL_Rect windowed_place_{};      // where the window was before that
 
   AudioOutput audio_;
   bool sound_on_ = false;
@@ -108,7 +143,7 @@ class SdlBackend final : public WindowBackend {
 };
 
 SdlBackend::~SdlBackend() {
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (window_ != nullptr && !x11_window_lost()) SDL_DestroyWindow(window_);
 }
 
 bool SdlBackend::open(std::string& error) {
@@ -117,15 +152,54 @@ bool SdlBackend::open(std::string& error) {
   // Only drivers that show the window to someone: SDL's invisible fallbacks would leave
   // the drill running where nobody sees it. SDL_VIDEODRIVER, when set, still decides.
   std::string drivers;
-  if (std::getenv("DISPLAY") != nullptr) drivers += "x11,";
-  if (std::getenv("WAYLAND_DISPLAY") != nullptr) drivers += "wayland,";
-  if (drivers.empty() && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+  if (is_set("DISPLAY")) drivers += "x11,";
+  if (is_set("WAYLAND_DISPLAY")) drivers += "wayland,";
+  if (drivers.empty() && !is_set("SDL_VIDEODRIVER")) {
     error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return false;
   }
   if (!drivers.empty()) drivers.pop_back();  // the last comma
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  end_at_once_on_signals();
+
+  // A display may take the connection and never answer: the window is opened aside, and
+  // given up after a while.
+  auto attempt = std::make_shared<OpenAttempt>();
+  std::thread([this, attempt] {
+    std::string reason;
+    const bool opened = open_window(reason);
+    const std::lock_guard lock(attempt->mutex);
+    attempt->finished = true;
+    attempt->opened = opened;
+    attempt->error = std::move(reason);
+    attempt->done.notify_one();
+  }).detach();
+  std::unique_lock lock(attempt->mutex);
+  if (!attempt->done.wait_for(lock, kOpenTimeout, [&] { return attempt->finished; })) {
+    const char* display = std::getenv("DISPLAY");
+    error = std::string("the display ") + (display != nullptr ? display : "") +
+            " did not answer within " + std::to_string(kOpenTimeout.count()) + " seconds";
+    abandoned_ = true;
+    return false;
+  }
+  if (!attempt->opened) {
+    error = attempt->error;
+    return false;
+  }
+  signals_close_the_window();
+  if (options_.fullscreen) toggle_fullscreen();
+  SDL_StartTextInput();
+  if (!options_.mute) toggle_sound();
+  return true;
+}
+
+// SDL's video and the window itself: everything that waits for the display's answers.
+bool SdlBackend::open_window(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return false;
   }
@@ -138,25 +212,24 @@ bool SdlBackend::open(std::string& error) {
   SDL_Rect usable{0, 0, 1024, 768};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   const Size size = initial_window_size({usable.w, usable.h}, options_.square_pixels);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Full screen, when asked for, comes once the window is there, the way Alt+Enter does
+  // it: with or without a window manager.
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             size.w, size.h, flags);
+                             size.w, size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     error = SDL_GetError();
     return false;
   }
   set_window_icon();
-  const Size smallest = shown_screen_size(options_.square_pixels);
-  SDL_SetWindowMinimumSize(window_, smallest.w, smallest.h);
+  // Never smaller than the screen, unless the display itself is.
+  const Size shown = shown_screen_size(options_.square_pixels);
+  SDL_SetWindowMinimumSize(window_, std::min(shown.w, size.w), std::min(shown.h, size.h));
 
+  watch_x11_window(window_);
   if (SDL_GetWindowSurface(window_) == nullptr) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
   }
-  SDL_StartTextInput();
-
-  if (!options_.mute) toggle_sound();
   return true;
 }
 
@@ -227,7 +300,8 @@ void SdlBackend::queue_key(std::string key) {
 }
 
 void SdlBackend::stop_if_quitting() const {
-  if (quitting_) throw ProgramExit{ProgramExit::Kind::Quit, {}};
+  // A window destroyed from outside is closed all the same.
+  if (quitting_ || x11_window_lost()) throw ProgramExit{ProgramExit::Kind::Quit, {}};
 }
 
 // --- the console's calls ---
@@ -335,9 +409,22 @@ void SdlBackend::set_window_icon() {
 }
 
 void SdlBackend::toggle_fullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   painter_.invalidate();
+  if (covering_display_) {
+    covering_display_ = false;
+    place_x11_window(window_, windowed_place_);
+    return;
+  }
+  if (window_manager_does_fullscreen(window_)) {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  // No window manager to do it: the window itself covers its display.
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) return;
+  covering_display_ =
+      x11_window_place(window_, windowed_place_) && place_x11_window(window_, display);
 }
 
 void SdlBackend::toggle_sound() {
@@ -356,7 +443,10 @@ void SdlBackend::toggle_sound() {
 
 std::unique_ptr<WindowBackend> make_sdl_backend(const WindowOptions& options, std::string& error) {
   auto backend = std::make_unique<SdlBackend>(options);
-  if (!backend->open(error)) return nullptr;
+  if (!backend->open(error)) {
+    if (backend->abandoned()) static_cast<void>(backend.release());  // still in use aside
+    return nullptr;
+  }
   return backend;
 }
 

@@ -172,7 +172,9 @@ TEST(InitialWindowSize, IsTheLargestShownAspectInMostOfTheDesktop) {
       {"wide desktop with a panel", {1920, 1050}, false, {1189, 892}},
       {"5:4 desktop", {1280, 1024}, false, {1088, 816}},
       {"square pixels", {1920, 1050}, true, {1427, 892}},
-      {"tiny desktop gets the screen once", {300, 200}, false, {320, 240}},
+      {"small desktop gets the screen once", {350, 260}, false, {320, 240}},
+      {"desktop smaller than the screen: the window fits it", {300, 200}, false, {267, 200}},
+      {"the same with square pixels", {300, 180}, true, {288, 180}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -1,7 +1,8 @@
 # Shared by the window tests (sourced, after setting bin_dir and probe): a fresh Xvfb of
 # the test's own, a work folder holding the drills beside a stub `menu`, and helpers that
 # start a drill, type into it with xdotool, read its window through window_probe and time
-# its end. Exits 77 (skipped) when Xvfb or xdotool is missing.
+# its end. Exits 77 (skipped) when Xvfb or xdotool is missing. The screen is 1280x1024
+# unless the test sets xvfb_screen (WxH) first.
 # shellcheck shell=bash disable=SC2034,SC2154  # the variables are the tests' own
 set -u
 
@@ -64,7 +65,7 @@ echo started >"$work/menu-started"
 STUB
 chmod +x "$work/menu"
 
-if ! start_xvfb "$work"; then
+if ! start_xvfb "$work" "${xvfb_screen:-1280x1024}"; then
   echo "FAIL: Xvfb did not start"
   cat "$work/xvfb.log"
   exit 1

@@ -10,6 +10,8 @@
 //                              microseconds, from a key press to its letter in the window
 //   first-content MS PROGRAM [ARG...]  start PROGRAM and print the milliseconds until its
 //                              window shows anything but black; then end it with SIGTERM
+//   mute-display FILE          be a display that takes connections and never answers:
+//                              writes its DISPLAY name to FILE, then waits until killed
 //   screen-text WINDOW         print the 25 text rows the screen shows where WINDOW is
 //                              (what the pupil sees, not what the window holds)
 // The text is read back from the window's pixels through the drills' own screen reader, so
@@ -19,7 +21,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -379,11 +383,38 @@ int first_content(Display* display, std::chrono::milliseconds timeout, char** co
   return status;
 }
 
+// X displays n listen on TCP port 6000 + n; this one takes the first free of 20..99.
+int mute_display(const char* file) {
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  if (listener < 0) return kStatusMisuse;
+  int number = 20;
+  for (; number < 100; ++number) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
+  }
+  if (number == 100 || listen(listener, 16) != 0) {
+    std::cerr << "window_probe: no free display port\n";
+    return kStatusMisuse;
+  }
+  {
+    std::ofstream out(file);
+    out << "127.0.0.1:" << number << '\n';
+  }
+  std::vector<int> connections;  // held open, never read or answered
+  for (;;) {
+    const int connection = accept(listener, nullptr, nullptr);
+    if (connection >= 0) connections.push_back(connection);
+  }
+}
+
 int usage() {
   std::cerr << "usage: window_probe close WINDOW | text WINDOW | wait-row WINDOW ROW REGEX MS"
                " | unfocus | wait-sound FILE MS | count-sound FILE BYTES"
                " | key-latency WINDOW ROW COL N | first-content MS PROGRAM [ARG...]"
-               " | screen-text WINDOW\n";
+               " | screen-text WINDOW | mute-display FILE\n";
   return kStatusMisuse;
 }
 
@@ -392,7 +423,8 @@ int usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string command = argv[1];
-  // The sound commands need no display.
+  // The sound commands and the mute display need no display.
+  if (command == "mute-display" && argc == 3) return mute_display(argv[2]);
   if (command == "wait-sound" && argc == 4) {
     return wait_sound(argv[2], std::chrono::milliseconds(std::atol(argv[3])));
   }

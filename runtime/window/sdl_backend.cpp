@@ -172,6 +172,7 @@ bool SdlBackend::open(std::string& error) {
   std::thread([this, attempt] {
     std::string reason;
     const bool opened = open_window(reason);
+    SDL_TLSCleanup();  // SDL's own data of this thread (its last error text), now copied
     const std::lock_guard lock(attempt->mutex);
     attempt->finished = true;
     attempt->opened = opened;

@@ -62,20 +62,19 @@ drill() {
   "$probe" wait-row "$window_id" 10 'Do you want instructions' 15000 >/dev/null
 }
 
-# The process's CPU ticks (utime + stime) and its threads' voluntary context switches.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$drill_pid/stat"; }
+# The nanoseconds its threads ran, and their voluntary context switches.
+cpu_ns() { cat /proc/"$drill_pid"/task/*/schedstat | awk '{ n += $1 } END { printf "%d", n }'; }
 wakeups() { cat /proc/"$drill_pid"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
 resident_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$drill_pid/status"; }
 
 display 1280x1024
 drill
 sleep 1  # the first screen is drawn and the drill rests at its prompt
-ticks0=$(cpu_ticks) wake0=$(wakeups) ns0=$(date +%s%N)
+cpu0=$(cpu_ns) wake0=$(wakeups) ns0=$(date +%s%N)
 sleep "$seconds"
-ticks1=$(cpu_ticks) wake1=$(wakeups) ns1=$(date +%s%N)
-awk -v t=$((ticks1 - ticks0)) -v hz="$(getconf CLK_TCK)" -v ns=$((ns1 - ns0)) \
-  -v w=$((wake1 - wake0)) 'BEGIN {
-    printf "waiting at a prompt: %.2f%% of a core\n", 100 * t / hz / (ns / 1e9)
+cpu1=$(cpu_ns) wake1=$(wakeups) ns1=$(date +%s%N)
+awk -v c=$((cpu1 - cpu0)) -v ns=$((ns1 - ns0)) -v w=$((wake1 - wake0)) 'BEGIN {
+    printf "waiting at a prompt: %.3f%% of a core\n", 100 * c / ns
     printf "waiting at a prompt: %.1f wake-ups a second\n", w / (ns / 1e9) }'
 
 xdotool windowfocus --sync "$window_id"

@@ -344,7 +344,8 @@ void SdlBackend::idle() {
 // Sleeps until a window event (a key, an expose, a close) or a signal comes, or for at
 // most longest_ms; the event stays queued for pump_events.
 void SdlBackend::rest(Uint64 longest_ms) {
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(longest_ms));
+  const int timeout_ms = static_cast<int>(longest_ms);
+  if (!wait_for_x11_events(window_, timeout_ms)) SDL_WaitEventTimeout(nullptr, timeout_ms);
 }
 
 void SdlBackend::present() {

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
+#include <poll.h>
 
 namespace rt {
 namespace {
@@ -74,6 +75,19 @@ bool place_x11_window(SDL_Window* window, const SDL_Rect& place) {
   XMoveResizeWindow(info.info.x11.display, info.info.x11.window, place.x, place.y,
                     static_cast<unsigned>(place.w), static_cast<unsigned>(place.h));
   XFlush(info.info.x11.display);
+  return true;
+}
+
+bool wait_for_x11_events(SDL_Window* window, int timeout_ms) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+    return false;
+  }
+  Display* display = info.info.x11.display;
+  if (XPending(display) > 0) return true;  // already read from the connection: no sleep
+  pollfd connection{ConnectionNumber(display), POLLIN, 0};
+  poll(&connection, 1, timeout_ms);  // a signal ends it early, as it should
   return true;
 }
 

@@ -14,6 +14,11 @@ bool window_manager_does_fullscreen(SDL_Window* window);
 // new place and size from the display, as of any other change. False for other windows.
 bool place_x11_window(SDL_Window* window, const SDL_Rect& place);
 
+// Sleeps until the X11 window's display has something to say, a signal comes, or
+// timeout_ms pass; false (at once) for other windows. Unlike SDL's own wait it never sends
+// the window a wake-up message of its own, which could reach a window just closed.
+bool wait_for_x11_events(SDL_Window* window, int timeout_ms);
+
 // Where an X11 window is on its display now, asked of the display itself (SDL's own idea
 // lags behind a change still on its way). False for other windows.
 bool x11_window_place(SDL_Window* window, SDL_Rect& place);

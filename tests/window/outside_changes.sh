@@ -19,8 +19,12 @@ press_apart() { xdotool key --delay 20 "$@"; }
 # The window's real size on the display, as WxH.
 real_size() { xwininfo -id "$window_id" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }'; }
 
+# Timed without the exit-time leak scan of sanitizer builds; check_destroyed_cleanly keeps
+# it.
+untimed_leaks="ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 check_destroyed() {
-  start_drill tense -- --mute || return
+  start_drill tense "$untimed_leaks" -- --mute || return
   local start
   now_us
   start=$now
@@ -32,6 +36,15 @@ check_destroyed() {
   [ "$drill_status" -eq 0 ] || fail "the window destroyed: exit status $drill_status, expected 0"
   [ "$took" -le "$limit_ms" ] || fail "the window destroyed: took ${took} ms (limit ${limit_ms} ms)"
   [ -s "$work/stderr" ] && fail "the window destroyed: stderr: $(cat "$work/stderr")"
+}
+
+check_destroyed_cleanly() {
+  start_drill tense -- --mute || return
+  xdotool windowclose "$window_id"
+  wait_for_end 10 "the window destroyed, clean exit" || return
+  [ "$drill_status" -eq 0 ] ||
+    fail "the window destroyed, clean exit: exit status $drill_status, expected 0"
+  [ -s "$work/stderr" ] && fail "the window destroyed, clean exit: stderr: $(cat "$work/stderr")"
 }
 
 # expect_picture WHAT SIZE: the window is SIZE on the display and its picture, read at
@@ -50,7 +63,7 @@ expect_picture() {
 }
 
 check_fullscreen_without_manager() {
-  start_drill tense -- --mute || return
+  start_drill tense "$untimed_leaks" -- --mute || return
   local windowed presses=() start
   windowed=$(real_size)
   for _ in $(seq 11); do presses+=(alt+Return); done
@@ -72,5 +85,6 @@ check_fullscreen_without_manager() {
 }
 
 check_destroyed
+check_destroyed_cleanly
 check_fullscreen_without_manager
 finish

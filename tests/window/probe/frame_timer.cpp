@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   options.mute = true;
   options.title = "window_frame_timer";
   std::string error;
-  std::unique_ptr<rt::Backend> backend = rt::make_sdl_backend(options, error);
+  std::unique_ptr<rt::WindowBackend> backend = rt::make_sdl_backend(options, error);
   if (!backend) {
     std::cerr << "window_frame_timer: " << error << '\n';
     return 1;
@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
   SDL_SetWindowPosition(window, 0, 0);
   SDL_SetWindowSize(window, display.w, display.h);
   rt::Screen screen;
+  backend->show_screen(screen);
   // The window settles at its full size first.
-  for (int i = 0; i < 30; ++i) backend->present(screen);
+  for (int i = 0; i < 30; ++i) backend->present();
   std::vector<double> took_ms;
   for (int i = 0; i < frames; ++i) {
     // Stripes that move each frame: every pixel changes, in all four colours.
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     // Past one display frame since the last, so that showing does not wait for the next.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const auto start = std::chrono::steady_clock::now();
-    backend->present(screen);
+    backend->present();
     took_ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());

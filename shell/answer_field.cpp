@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/keys.h"
 #include "shell/default_key_set.h"
 #include "shell/lesson.h"
 
@@ -15,11 +16,6 @@ bool in_default_key_set(unsigned char code) {
 
 namespace {
 
-constexpr std::string_view kEscape = "\x1b";
-constexpr std::string_view kEnter = "\r";
-constexpr std::string_view kBackspace = "\b";
-constexpr char kLeftArrowScan = 75;
-constexpr char kDeleteScan = 83;
 constexpr std::string_view kStepBackAndBlank = "\x1d \x1d";
 
 bool key_allowed(std::string_view key, std::string_view allowed_keys) {
@@ -41,23 +37,18 @@ std::string Lesson::read_answer(const AnswerField& field) {
   con_.show_cursor();
   for (;;) {
     const std::string key = wait_for_key();
-    if (key == kEscape) leave_to_menu();
-    if (key == kEnter && !answer.empty()) {
+    if (key == rt::kEscapeKey) leave_to_menu();
+    if (key == rt::kEnterKey && !answer.empty()) {
       con_.print_text("", false);
       return answer;
     }
-    if (key == kBackspace) {
+    if (key == rt::kBackspaceKey || rt::is_extended_key(key, rt::ScanCode::Left) ||
+        rt::is_extended_key(key, rt::ScanCode::Delete)) {
       erase_one();
       continue;
     }
-    if (key.size() == 2) {
-      // Extended keys: only left arrow and Delete mean anything (they erase); the
-      // others must not turn into the letters of their scan codes.
-      if (key[1] == kLeftArrowScan || key[1] == kDeleteScan) {
-        erase_one();
-      }
-      continue;
-    }
+    // Other extended keys must not turn into the letters of their scan codes: only a
+    // one-character key is ever typed (key_allowed).
     if (static_cast<int>(answer.size()) >= field.max_length) continue;
     if (!key_allowed(key, field.keys)) continue;
     answer += key;

@@ -1,4 +1,5 @@
 // The banner between two screens: "Push SPACE bar or Esc", a jingle, and the key wait.
+#include "runtime/core/keys.h"
 #include "runtime/core/screen.h"
 #include "shell/banner_strings.h"
 #include "shell/lesson.h"
@@ -8,17 +9,16 @@ namespace shell {
 namespace {
 constexpr int kBannerTop = 177;
 constexpr int kBannerFirstRow = 23;  // what banner_clears_first blanks from
-constexpr std::string_view kEscape = "\x1b";
 }  // namespace
 
 void Lesson::prompt_banner() {
   if (settings_.banner_clears_first) clear_below(kBannerFirstRow);
-  for (const std::string_view macro : kBannerMacros) con_.draw_macro(macro);
+  for (const BannerPiece& piece : kBannerPieces) con_.draw_macro(piece.macro);
   con_.play_macro(kBannerJingle);
   for (;;) {
     const std::string key = wait_for_key();
     if (key == " ") break;
-    if (key == kEscape) leave_to_menu();
+    if (key == rt::kEscapeKey) leave_to_menu();
   }
   con_.draw_line(0, kBannerTop, rt::kScreenWidth - 1, rt::kScreenHeight - 1, rt::kBlack,
                  rt::LineKind::FilledBox);

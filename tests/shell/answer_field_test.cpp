@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lesson_harness.h"
+#include "runtime/core/keys.h"
 
 namespace shell_test {
 namespace {
@@ -13,14 +14,15 @@ const std::string kYesNo = "YyNn";
 const std::string kTenseNumber = "123456";
 const std::string kJoinerVerb = "abcdefghijklmnopqrstuvwxyzTMESJCDKWOA-";
 
-const std::string kRightArrow = extended(77);  // scan codes of "M", "G", "O", "A", "D", ";"
-const std::string kHome = extended(71);
-const std::string kEnd = extended(79);
-const std::string kF7 = extended(65);
-const std::string kF10 = extended(68);
-const std::string kF1 = extended(59);
-const std::string kLeftArrow = extended(75);
-const std::string kDelete = extended(83);
+// Their scan codes are the codes of "M", "G", "O", "A", "D" and ";".
+const std::string kRightArrow = rt::extended_key(rt::ScanCode::Right);
+const std::string kHome = rt::extended_key(rt::ScanCode::Home);
+const std::string kEnd = rt::extended_key(rt::ScanCode::End);
+const std::string kF7 = rt::extended_key(rt::ScanCode::F7);
+const std::string kF10 = rt::extended_key(rt::ScanCode::F10);
+const std::string kF1 = rt::extended_key(rt::ScanCode::F1);
+const std::string kLeftArrow = rt::extended_key(rt::ScanCode::Left);
+const std::string kDelete = rt::extended_key(rt::ScanCode::Delete);
 
 struct AnswerCase {
   const char* name;

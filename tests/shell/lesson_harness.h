@@ -14,6 +14,7 @@
 #include "joiner/lesson_settings.h"
 #include "runtime/core/backend.h"
 #include "runtime/core/dump.h"
+#include "runtime/core/keys.h"
 #include "runtime/headless/headless_console.h"
 #include "shell/lesson.h"
 #include "shell/settings.h"
@@ -112,6 +113,6 @@ inline void expect_left_for_menu(const rt::ProgramExit& exit) {
   EXPECT_EQ(exit.program, "menu");
 }
 
-inline std::string extended(char scan) { return std::string{'\0', scan}; }
+inline std::string extended(char scan) { return std::string{rt::kExtendedKeyPrefix, scan}; }
 
 }  // namespace shell_test

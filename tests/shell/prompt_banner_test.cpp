@@ -53,7 +53,9 @@ TEST(PromptBanner, DrawsTheTwentyTwoStringsInOrder) {
     show_banner_and_escape(drill);
 
     rt::HeadlessConsole reference;
-    for (std::string_view macro : shell::kBannerMacros) reference.console.draw_macro(macro);
+    for (const shell::BannerPiece& piece : shell::kBannerPieces) {
+      reference.console.draw_macro(piece.macro);
+    }
     for (int y = 0; y < 200; ++y) {
       for (int x = 0; x < 320; ++x) {
         ASSERT_EQ(drill.pixel(x, y), reference.console.screen().pixel(x, y))

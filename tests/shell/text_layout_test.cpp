@@ -285,9 +285,9 @@ TEST(PrintParagraph, WordTooLongRingsTwiceAndDropsTheRest) {
 
 TEST(PrintParagraph, JoinerWaitsForAKeyAfterWordTooLong) {
   Drill drill(joiner_settings());
-  EXPECT_THROW(
-      drill.lesson.print_paragraph({.text = "Supercalifragilistic", .row = 5, .left = 3, .width = 8}),
-      rt::KeysUsedUp);
+  EXPECT_THROW(drill.lesson.print_paragraph(
+                   {.text = "Supercalifragilistic", .row = 5, .left = 3, .width = 8}),
+               rt::KeysUsedUp);
 }
 
 struct BottomCase {

@@ -1,13 +1,14 @@
-// The prompt banner's 22 macro strings, drawn by the graphics macro interpreter, give
-// the banner's known geometry: two white scrolls and cyan lettering with magenta ends.
+// The prompt banner's 22 macro strings as the program ships them, drawn by the graphics
+// macro interpreter, give the banner's known geometry: two white scrolls and cyan lettering
+// with magenta ends; the whole banner matches its committed picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "banner_strings.h"
 #include "runtime/core/graphics_macro.h"
 #include "runtime/headless/headless_console.h"
+#include "shell/banner_strings.h"
 #include "support/golden.h"
 
 namespace {
@@ -57,7 +58,7 @@ std::string row_colours(const rt::Screen& screen, int y, int x_from, int x_to) {
 
 void draw_piece(rt::Screen& screen, std::size_t index) {
   rt::Pen pen;
-  rt::run_graphics_macro(screen, pen, banner_data::kPieces[index].macro);
+  rt::run_graphics_macro(screen, pen, shell::kBannerPieces[index].macro);
 }
 
 TEST(Banner, EachPieceLiesWithinItsPlace) {
@@ -72,7 +73,7 @@ TEST(Banner, EachPieceLiesWithinItsPlace) {
       {2, {21, 29, 183, 189}},     // u: a small letter from row 183
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(banner_data::kPieces[row.index].draws));
+    SCOPED_TRACE(std::string(shell::kBannerPieces[row.index].draws));
     rt::Screen screen;
     draw_piece(screen, row.index);
     EXPECT_EQ(describe(extent_of_lit(screen)), describe(row.extent));
@@ -81,7 +82,7 @@ TEST(Banner, EachPieceLiesWithinItsPlace) {
 
 TEST(Banner, ScrollsAreWhiteAndLettersCyanAndMagentaInTheirRows) {
   rt::Screen screen;
-  for (std::size_t i = 0; i < banner_data::kPieces.size(); ++i) draw_piece(screen, i);
+  for (std::size_t i = 0; i < shell::kBannerPieces.size(); ++i) draw_piece(screen, i);
   EXPECT_EQ(describe(extent_of(screen, 3)), describe({0, 319, 177, 199}));
   const Extent cyan = extent_of(screen, 1);
   const Extent magenta = extent_of(screen, 2);
@@ -108,7 +109,7 @@ TEST(Banner, TheWordOrStandsBetweenTheScrolls) {
 
 TEST(Banner, RowsAreDrawnExactlyAsWritten) {
   rt::Screen screen;
-  for (std::size_t i = 0; i < banner_data::kPieces.size(); ++i) draw_piece(screen, i);
+  for (std::size_t i = 0; i < shell::kBannerPieces.size(); ++i) draw_piece(screen, i);
   struct Row {
     const char* what;
     int y, x_from, x_to;
@@ -131,9 +132,9 @@ TEST(Banner, RowsAreDrawnExactlyAsWritten) {
 
 TEST(Banner, WholeBannerMatchesItsPicture) {
   rt::HeadlessConsole headless;
-  for (const auto& piece : banner_data::kPieces) headless.console.draw_macro(piece.macro);
+  for (const auto& piece : shell::kBannerPieces) headless.console.draw_macro(piece.macro);
   expect_screen_matches(headless.console.screen(),
-                        std::filesystem::path(TEST_SOURCE_DIR) / "tests/runtime/golden/banner.png");
+                        std::filesystem::path(TEST_SOURCE_DIR) / "tests/shell/golden/banner.png");
 }
 
 }  // namespace

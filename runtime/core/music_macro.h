@@ -10,7 +10,6 @@ namespace rt {
 
 constexpr double kWholeNoteSeconds = 2.0;
 constexpr int kMiddleCNote = 37;
-constexpr double kMiddleCHz = 261.63;
 
 struct Note {
   int number = 0;          // 0 = rest

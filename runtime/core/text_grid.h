@@ -30,9 +30,6 @@ class TextGrid {
 
   int row() const { return row_; }
   int col() const { return col_; }
-  // After a character in column 40 the cursor waits there; the next character goes on
-  // at column 1 of the next row, while a line end moves down only once.
-  bool wrap_pending() const { return wrap_pending_; }
   void set_cursor_shown(bool shown) { shown_ = shown; }
   bool cursor_shown() const { return shown_; }
 
@@ -41,6 +38,8 @@ class TextGrid {
   int row_ = 1;
   int col_ = 1;
   bool shown_ = false;
+  // After a character in column 40 the cursor waits there; the next character goes on
+  // at column 1 of the next row, while a line end moves down only once.
   bool wrap_pending_ = false;
 };
 

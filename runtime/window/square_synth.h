@@ -30,7 +30,6 @@ class SquareSynth {
 
   std::uint64_t position() const { return position_; }  // note samples played so far
   std::uint64_t end() const { return end_; }            // position once the queue is done
-  int sample_rate() const { return sample_rate_; }
 
  private:
   struct Segment {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/lines.h"
 #include "runtime/core/screen.h"
 
 namespace rt {
@@ -19,17 +20,24 @@ struct Pen {
   bool operator==(const Pen&) const = default;
 };
 
-// Both ends included, clipped to the screen.
-void draw_line_pixels(Screen& screen, int x1, int y1, int x2, int y2, int colour);
-void draw_box_outline(Screen& screen, int x1, int y1, int x2, int y2, int colour);
+// Pixel rows top to bottom, both included; none when top > bottom.
+struct RowSpan {
+  int top;
+  int bottom;
+};
 
 // A graphics macro read once into its commands; drawing it replays them from a pen.
 class GraphicsMacro {
  public:
   explicit GraphicsMacro(std::string_view text);
   void draw(Screen& screen, Pen& pen) const;
+  // The screen rows that drawing from start may change: every pixel it draws lies in them.
+  RowSpan rows_drawn(const Pen& start) const;
 
  private:
+  template <typename Line>
+  void walk(Pen& pen, Line line) const;
+
   struct Command {
     enum class Kind { Colour, MoveTo, MoveBy };
     Kind kind;

@@ -46,12 +46,15 @@ void MacroCache::draw(Screen& screen, Pen& pen, std::string_view macro) {
 
 // Draws the macro on a screen of colour 0 and on one of colour 3. A pixel the macro drew
 // has the same colour on both; one it left alone is 0 on the first and 3 on the second.
+// Only the rows the macro can reach are compared, then blanked again for the next time.
 MacroCache::Drawing MacroCache::record(const GraphicsMacro& macro, const Pen& start) {
-  if (!scratch_) scratch_ = std::make_unique<std::uint8_t[]>(2 * kScreenBytes);
+  if (!scratch_) {
+    scratch_ = std::make_unique<std::uint8_t[]>(2 * kScreenBytes);
+    std::memset(scratch_.get(), 0x00, kScreenBytes);
+    std::memset(scratch_.get() + kScreenBytes, 0xFF, kScreenBytes);
+  }
   std::uint8_t* const zeros = scratch_.get();
   std::uint8_t* const ones = scratch_.get() + kScreenBytes;
-  std::memset(zeros, 0x00, kScreenBytes);
-  std::memset(ones, 0xFF, kScreenBytes);
   Screen on_zeros{ScreenBytes(zeros, kScreenBytes)};
   Screen on_ones{ScreenBytes(ones, kScreenBytes)};
   Drawing drawing{start, start, {}};
@@ -59,20 +62,18 @@ MacroCache::Drawing MacroCache::record(const GraphicsMacro& macro, const Pen& st
   Pen unused = start;
   macro.draw(on_ones, unused);
 
-  // Eight bytes at a time: most of the screen is untouched, every bit differing.
-  constexpr std::size_t kWord = sizeof(std::uint64_t);
-  for (std::size_t word = 0; word < kScreenBytes; word += kWord) {
-    std::uint64_t a, b;
-    std::memcpy(&a, zeros + word, kWord);
-    std::memcpy(&b, ones + word, kWord);
-    if ((a ^ b) == ~std::uint64_t{0}) continue;
-    for (std::size_t i = word; i < word + kWord; ++i) {
+  const RowSpan rows = macro.rows_drawn(start);
+  for (int y = rows.top; y <= rows.bottom; ++y) {
+    const auto row = static_cast<std::size_t>(row_offset(y));
+    for (std::size_t i = row; i < row + kBytesPerRow; ++i) {
       const auto drawn = static_cast<std::uint8_t>(~(zeros[i] ^ ones[i]));
       if (drawn != 0) {
         drawing.changes.push_back(ByteChange{static_cast<std::uint16_t>(i), drawn,
                                              static_cast<std::uint8_t>(zeros[i] & drawn)});
       }
     }
+    std::memset(zeros + row, 0x00, kBytesPerRow);
+    std::memset(ones + row, 0xFF, kBytesPerRow);
   }
   return drawing;
 }

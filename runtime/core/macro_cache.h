@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/core/graphics_macro.h"
@@ -39,13 +39,24 @@ class MacroCache {
     std::vector<Drawing> drawings;
   };
 
+  // Looked up by the text itself, without a copy of it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  template <typename Kept>
+  using ByText = std::unordered_map<std::string, Kept, TextHash, std::equal_to<>>;
+
   Drawing record(const GraphicsMacro& macro, const Pen& start);
 
-  std::map<std::string, KeptGraphics, std::less<>> graphics_;
-  std::map<std::string, Tune, std::less<>> tunes_;
+  ByText<KeptGraphics> graphics_;
+  ByText<Tune> tunes_;
   std::size_t drawings_kept_ = 0;
-  Tune passing_tune_;                        // one not kept, once the cache is full
-  std::unique_ptr<std::uint8_t[]> scratch_;  // two screens' worth, for recording
+  Tune passing_tune_;  // one not kept, once the cache is full
+  // Two screens for recording, all colour 0 and all colour 3 between recordings.
+  std::unique_ptr<std::uint8_t[]> scratch_;
 };
 
 }  // namespace rt

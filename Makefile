@@ -57,11 +57,6 @@ package:
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
-bench: test-deps build
-	$(call install_missing,time)
-	bench/headless_lesson.sh $(BUILD)/bin
-	@if [ -x bench/window_cpu.sh ]; then bench/window_cpu.sh $(BUILD)/bin; fi
-
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) build-fuzz
 
@@ -84,3 +79,20 @@ fuzz: test-deps $(FUZZ_BUILD)/CMakeCache.txt
 
 fuzz-long:
 	$(MAKE) fuzz FUZZ_SECONDS=600 FUZZ_WORKERS=3
+
+# ---------------------------------------------------------------------------------------
+# Benchmarks: figures, not tests. `make bench` prints the drills' figures (lessons a
+# second in one process, a headless lesson beside --version and a hello-world, the drill
+# fuzzers' executions a second), peak memory, and the window's figures when the window
+# benchmark is there. The fuzzers come from the fuzz build.
+BENCH_PACKAGES = libbenchmark-dev time
+
+bench: test-config $(FUZZ_BUILD)/CMakeCache.txt
+	$(call install_missing,$(BENCH_PACKAGES))
+	cmake -S . -B $(BUILD)  # finds libbenchmark-dev if it was installed just now
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_tense fuzz_joiner
+	bench/drill_bench.sh $(BUILD)/bin $(FUZZ_BUILD)/bin
+	bench/headless_lesson.sh $(BUILD)/bin
+	@if [ -x bench/window_bench.sh ]; then bench/window_bench.sh $(BUILD)/bin; \
+	elif [ -x bench/window_cpu.sh ]; then bench/window_cpu.sh $(BUILD)/bin; fi

@@ -21,6 +21,7 @@ class SharpScaler {
  public:
   // dest: where the screen goes on the target, in target pixels.
   void configure(Rect dest, bool sharp);
+  const Rect& dest() const { return dest_; }
 
   // Draws the destination pixels that the source area touches into target (row by row,
   // pitch pixels a row, large enough to hold dest) and returns the rectangle drawn, in

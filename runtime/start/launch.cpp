@@ -14,6 +14,16 @@ bool is_plain_program_name(std::string_view name) {
          name.find('\0') == std::string_view::npos;
 }
 
+bool is_this_executable(const std::filesystem::path& folder, std::string_view name) {
+  if (!is_plain_program_name(name)) return false;
+  std::error_code error;
+  // Both sides followed to the file itself: a link named menu beside a link named tense
+  // is the same program, a copy of it is not.
+  const bool same =
+      std::filesystem::equivalent(folder / std::string(name), "/proc/self/exe", error);
+  return !error && same;
+}
+
 std::string exec_program(const std::filesystem::path& folder, std::string_view name) {
   if (!is_plain_program_name(name)) return "not a plain program name";
   const std::filesystem::path path = folder / std::string(name);

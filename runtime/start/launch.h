@@ -1,4 +1,5 @@
-// Handing over to another program: the lesson menu, started from beside the drill.
+// Handing over to another program: the lesson menu, started from beside the drill, and
+// the drill started from beside the menu.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +11,10 @@ namespace rt {
 // A plain program name: not empty, no '/', not starting with '.' (no way out of the
 // drill's own folder, no hidden files).
 bool is_plain_program_name(std::string_view name);
+
+// Whether folder/name is the file this process runs from, whatever links lead to it: then
+// that program can be started inside this process. A missing or other file is not.
+bool is_this_executable(const std::filesystem::path& folder, std::string_view name);
 
 // Replaces this process with folder/name (argv[0] its path). Returns only when that
 // cannot be done, with the reason.

@@ -62,6 +62,26 @@ TEST(Launch, OnlyPlainNamesMayBeStarted) {
   }
 }
 
+TEST(Launch, OnlyThisVeryExecutableIsStartedInsideTheProcess) {
+  TempFolder folder;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe");
+  std::filesystem::create_symlink(executable, folder / "menu");
+  std::filesystem::create_symlink("menu", folder / "tense");  // a link to a link
+  std::filesystem::copy_file(executable, folder / "copy");
+  const auto script = folder.write("own-menu", "#!/bin/sh\nexit 0\n");
+  ::chmod(script.c_str(), 0755);
+  std::filesystem::create_symlink(folder / "absent", folder / "dangling");
+
+  const std::vector<std::pair<std::string, bool>> rows = {
+      {"menu", true},      {"tense", true},   {"copy", false},    {"own-menu", false},
+      {"dangling", false}, {"absent", false}, {"../menu", false}, {"", false},
+  };
+  for (const auto& [name, same] : rows) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(rt::is_this_executable(folder.path(), name), same);
+  }
+}
+
 TEST(Launch, ReasonsWhenTheMenuCannotStart) {
   TempFolder folder;
   folder.write("menu", "#!/bin/sh\nexit 0\n");  // not executable yet

@@ -96,3 +96,4 @@ bench: test-config $(FUZZ_BUILD)/CMakeCache.txt
 	bench/headless_lesson.sh $(BUILD)/bin
 	@if [ -x bench/window_bench.sh ]; then bench/window_bench.sh $(BUILD)/bin; \
 	elif [ -x bench/window_cpu.sh ]; then bench/window_cpu.sh $(BUILD)/bin; fi
+	bench/handover.sh $(BUILD)/bin

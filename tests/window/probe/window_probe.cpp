@@ -2,6 +2,10 @@
 //   close WINDOW               ask the window to close, as a window manager does
 //   text WINDOW                print the 25 text rows the window shows
 //   wait-row WINDOW ROW RE MS  wait until text row ROW (1-25) matches the regex RE
+//   wait-screen WINDOW PNG MS SLACK
+//                              wait until the window shows the screen in PNG, but for at
+//                              most SLACK pixels (a blinking cursor); prints the wall time
+//                              of the first match as "shown_at_us N"
 //   unfocus                    give the keyboard focus to no window
 //   wait-sound FILE MS         wait until FILE holds a sample that is not silence
 //   count-sound FILE BYTES     print how many samples of its first BYTES are not silence
@@ -167,6 +171,48 @@ int wait_row(Display* display, Window window, int row, const std::regex& pattern
       return kStatusTimeout;
     }
     std::this_thread::sleep_for(kPollStep);
+  }
+}
+
+std::int64_t wall_clock_us() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+int differing_pixels(const rt::Screen& a, const rt::Screen& b) {
+  int differing = 0;
+  for (int y = 0; y < rt::kScreenHeight; ++y) {
+    for (int x = 0; x < rt::kScreenWidth; ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+  }
+  return differing;
+}
+
+int wait_screen(Display* display, Window window, const char* expected_png,
+                std::chrono::milliseconds timeout, int slack) {
+  rt::Screen expected;
+  if (!rt::read_png(expected_png, expected)) {
+    std::cerr << "window_probe: " << expected_png << " is not a screen picture\n";
+    return kStatusMisuse;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  rt::Screen screen;
+  int differing = -1;
+  for (;;) {
+    if (read_screen(display, window, screen)) {
+      differing = differing_pixels(screen, expected);
+      if (differing <= slack) {
+        std::cout << "shown_at_us " << wall_clock_us() << '\n';
+        return kStatusOk;
+      }
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      std::cerr << "window_probe: the window never showed " << expected_png << " (" << differing
+                << " pixels differ); it shows:\n"
+                << rt::screen_text_joined(screen);
+      return kStatusTimeout;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 
@@ -412,9 +458,9 @@ int mute_display(const char* file) {
 
 int usage() {
   std::cerr << "usage: window_probe close WINDOW | text WINDOW | wait-row WINDOW ROW REGEX MS"
-               " | unfocus | wait-sound FILE MS | count-sound FILE BYTES"
-               " | key-latency WINDOW ROW COL N | first-content MS PROGRAM [ARG...]"
-               " | screen-text WINDOW | mute-display FILE\n";
+               " | wait-screen WINDOW PNG MS SLACK | unfocus | wait-sound FILE MS"
+               " | count-sound FILE BYTES | key-latency WINDOW ROW COL N"
+               " | first-content MS PROGRAM [ARG...] | screen-text WINDOW | mute-display FILE\n";
   return kStatusMisuse;
 }
 
@@ -467,6 +513,10 @@ int main(int argc, char** argv) {
     if (row < 1 || row > rt::kTextRows) return usage();
     return wait_row(display.get(), *window, row, std::regex(argv[4]),
                     std::chrono::milliseconds(std::atol(argv[5])));
+  }
+  if (command == "wait-screen" && argc == 6) {
+    return wait_screen(display.get(), *window, argv[3],
+                       std::chrono::milliseconds(std::atol(argv[4])), std::atoi(argv[5]));
   }
   return usage();
 }

@@ -4,17 +4,13 @@
 #include <string>
 
 #include "menu/menu_settings.h"
+#include "runtime/core/keys.h"
 #include "runtime/core/screen.h"
 #include "runtime/core/text_grid.h"
 
 namespace menu {
 
 namespace {
-
-constexpr std::string_view kEscape = "\x1b";
-constexpr std::string_view kEnter = "\r";
-constexpr char kUpArrowScan = 72;
-constexpr char kDownArrowScan = 80;
 
 constexpr int kHeadingRow = 8;
 constexpr int kFirstEntryRow = 10;
@@ -35,10 +31,6 @@ constexpr std::array<std::string_view, 2> kHelpLines = {"Type a number, or move 
                                                         "and press Enter.   Esc or Q leaves."};
 constexpr std::string_view kWindowKeys = "Alt+Enter: full screen   Ctrl+M: sound";
 
-bool is_extended(std::string_view key, char scan) {
-  return key.size() == 2 && key[0] == '\0' && key[1] == scan;
-}
-
 }  // namespace
 
 LessonMenu::LessonMenu(rt::Console& console, std::span<const LessonChoice> lessons)
@@ -48,16 +40,16 @@ void LessonMenu::run() {
   draw_screen();
   for (;;) {
     const std::string key = wait_for_key();
-    if (key == kEscape || key == "q" || key == "Q") return;
+    if (key == rt::kEscapeKey || key == "q" || key == "Q") return;
     const int count = static_cast<int>(entries_.size());
     if (const int chosen = entry_for_number_key(key); chosen >= 0) {
       move_highlight(chosen);
       start_lesson(chosen);
-    } else if (key == kEnter) {
+    } else if (key == rt::kEnterKey) {
       start_lesson(highlighted_);
-    } else if (is_extended(key, kUpArrowScan)) {
+    } else if (rt::is_extended_key(key, rt::ScanCode::Up)) {
       move_highlight((highlighted_ + count - 1) % count);
-    } else if (is_extended(key, kDownArrowScan)) {
+    } else if (rt::is_extended_key(key, rt::ScanCode::Down)) {
       move_highlight((highlighted_ + 1) % count);
     }
   }

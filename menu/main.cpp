@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
   if (argc > 0) rest.push_back(argv[0]);
   for (int i = 1 + static_cast<int>(choice.skipped_args); i < argc; ++i) rest.push_back(argv[i]);
   rest.push_back(nullptr);
-  return rt::drill_main(static_cast<int>(rest.size()) - 1, rest.data(), *choice.program);
+  return rt::drill_main(static_cast<int>(rest.size()) - 1, rest.data(), *choice.program,
+                        suite::programs());
 }

@@ -6,7 +6,9 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -91,30 +93,51 @@ int run_headless(const DrillOptions& options, const DrillProgram& program) {
   return kStatusOk;
 }
 
-int run_in_window(const DrillOptions& options, const DrillProgram& program) {
+// The program of the suite that the name beside this one stands for, when that file is
+// this very executable; null for anything else, which is started by exec.
+const DrillProgram* own_program_beside(std::span<const DrillProgram> suite, std::string_view name) {
+  const auto folder = own_executable_folder();
+  if (!folder || !is_this_executable(*folder, name)) return nullptr;
+  for (const DrillProgram& program : suite) {
+    if (program.name == name) return &program;
+  }
+  return nullptr;
+}
+
+int run_in_window(const DrillOptions& options, const DrillProgram& first,
+                  std::span<const DrillProgram> suite) {
   WindowOptions window = options.window;
-  window.title = program.name;
+  window.title = first.name;
   std::string error;
   std::unique_ptr<WindowBackend> backend = make_sdl_backend(window, error);
   if (!backend) {
-    std::cerr << program.name << ": cannot open a window: " << error << '\n';
+    std::cerr << first.name << ": cannot open a window: " << error << '\n';
     return kStatusFailure;
   }
-  WindowEvents events(program.name);
-  auto console =
-      std::make_unique<Console>(*backend, *backend, events, data_folder_for(options, program.name));
-  const ProgramExit exit = run_drill(*console, program);
-  if (exit.kind != ProgramExit::Kind::RunProgram) return kStatusOk;
-  if (!announce_program(events, program, exit)) return kStatusOk;
-
-  // The window closes before the next program opens its own.
-  console = nullptr;
-  backend = nullptr;
-  const auto folder = own_executable_folder();
-  const std::string reason =
-      folder ? exec_program(*folder, exit.program) : "the folder of this program is unknown";
-  std::cerr << program.name << ": cannot start " << exit.program << ": " << reason << '\n';
-  return kStatusOk;
+  const DrillProgram* program = &first;
+  for (;;) {
+    WindowEvents events(program->name);
+    ProgramExit exit{ProgramExit::Kind::Quit, {}};
+    {
+      // Each program gets a console of its own: it starts from its first step, afresh.
+      Console console(*backend, *backend, events, data_folder_for(options, program->name));
+      exit = run_drill(console, *program);
+    }
+    if (exit.kind != ProgramExit::Kind::RunProgram) return kStatusOk;
+    if (!announce_program(events, *program, exit)) return kStatusOk;
+    const DrillProgram* next = own_program_beside(suite, exit.program);
+    if (next == nullptr) {
+      // Another program: the window closes before it opens its own.
+      backend = nullptr;
+      const auto folder = own_executable_folder();
+      const std::string reason =
+          folder ? exec_program(*folder, exit.program) : "the folder of this program is unknown";
+      std::cerr << program->name << ": cannot start " << exit.program << ": " << reason << '\n';
+      return kStatusOk;
+    }
+    backend->hand_over(next->name);
+    program = next;
+  }
 }
 
 }  // namespace
@@ -132,7 +155,8 @@ ProgramExit run_drill(Console& console, const DrillProgram& program) {
   }
 }
 
-int drill_main(int argc, char** argv, const DrillProgram& program) {
+int drill_main(int argc, char** argv, const DrillProgram& program,
+               std::span<const DrillProgram> suite) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   const ParsedOptions parsed = parse_options(args);
   switch (parsed.action) {
@@ -150,7 +174,7 @@ int drill_main(int argc, char** argv, const DrillProgram& program) {
   }
   try {
     return parsed.options.headless ? run_headless(parsed.options, program)
-                                   : run_in_window(parsed.options, program);
+                                   : run_in_window(parsed.options, program, suite);
   } catch (const ProgramExit&) {
     return kStatusOk;  // an exit thrown outside a run (e.g. while a console starts)
   } catch (const std::exception& error) {

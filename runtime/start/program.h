@@ -1,8 +1,9 @@
-// Program start for both drills: options, the data folder, the window or the headless
+// Program start for the drills and the menu: options, the data folder, the window or the headless
 // console, and the loop that restarts a drill or hands over to another program.
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "runtime/core/console.h"
@@ -10,12 +11,16 @@
 namespace rt {
 
 struct DrillProgram {
-  std::string name;                      // "tense", "joiner"
-  std::function<void(Console&)> run;     // one whole run; ends by throwing ProgramExit
+  std::string name;                   // "tense", "joiner"
+  std::function<void(Console&)> run;  // one whole run; ends by throwing ProgramExit
 };
 
-// Runs the drill as the command line asks; returns the process exit status.
-int drill_main(int argc, char** argv, const DrillProgram& program);
+// Runs the program as the command line asks; returns the process exit status. When it
+// hands over in a window to a program of `suite` that is this very executable beside it
+// (a link to it), that program runs next inside this process, in the same window; any
+// other program is started in its place.
+int drill_main(int argc, char** argv, const DrillProgram& program,
+               std::span<const DrillProgram> suite = {});
 
 // One drill on a given console until it asks for another program or quits: restarts
 // happen inside with a fresh run each time. Returns how the run ended.

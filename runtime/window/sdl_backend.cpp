@@ -88,6 +88,7 @@ class SdlBackend final : public WindowBackend {
   void play_notes(const std::vector<Note>& notes, bool background) override;
   void beep() override { play_notes({Note{0, kBeepHz, kBeepSeconds}}, true); }
   void cursor_moved(int row, int col, bool shown) override;
+  void hand_over(std::string_view program_name) override;
 
  private:
   bool open_window(std::string& error);
@@ -396,6 +397,15 @@ bool SdlBackend::needs_drawing(const Screen& screen) const {
 void SdlBackend::draw(const Screen& screen) {
   painter_.paint(window_, screen, cursor_now());
   last_present_ms_ = SDL_GetTicks64();
+}
+
+void SdlBackend::hand_over(std::string_view program_name) {
+  options_.title = std::string(program_name);
+  SDL_SetWindowTitle(window_, options_.title.c_str());
+  pump_events();  // keys still on their way were typed for the program before
+  keys_.clear();
+  swallow_text_ = false;
+  painter_.invalidate();  // the next screen is painted whole, whatever it holds
 }
 
 void SdlBackend::set_window_icon() {

@@ -8,6 +8,7 @@
 
 #include "menu/menu_program.h"
 #include "menu/suite.h"
+#include "runtime/core/keys.h"
 #include "runtime/headless/headless_console.h"
 #include "support/golden.h"
 
@@ -16,11 +17,11 @@ namespace {
 const std::filesystem::path kDataDir = std::filesystem::path(TEST_SOURCE_DIR) / "data";
 const std::filesystem::path kGoldenDir =
     std::filesystem::path(TEST_SOURCE_DIR) / "tests" / "menu" / "golden";
-const std::string kUp("\0H", 2);
-const std::string kDown("\0P", 2);
-const std::string kLeft("\0K", 2);
-const std::string kEnter = "\r";
-const std::string kEscape = "\x1b";
+const std::string kUp = rt::extended_key(rt::ScanCode::Up);
+const std::string kDown = rt::extended_key(rt::ScanCode::Down);
+const std::string kLeft = rt::extended_key(rt::ScanCode::Left);
+const std::string kEnter(rt::kEnterKey);
+const std::string kEscape(rt::kEscapeKey);
 
 // How a run of the menu ended: "run NAME", "leave", or "waiting" when it still wanted a key.
 struct MenuRun {

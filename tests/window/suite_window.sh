@@ -36,17 +36,18 @@ for program in menu tense joiner; do ln -s grammar-drills "$suite/$program"; don
 find "$bin_dir" -maxdepth 1 -iname '*.pic' -exec cp {} "$suite/" \;
 
 # The screens the window must show, from the headless mode at the same points.
-headless_screen() {  # PROGRAM FILE KEY...: the screen after the keys, at the next key wait
+headless_screen() {  # PROGRAM FILE LINE...: the screen after these script lines, at the next key wait
   local program=$1 file=$2
   shift 2
-  { for key in "$@"; do echo "key $key"; done; echo "dump $file"; } >"$work/script"
+  { printf '%s\n' "$@"; echo "dump $file"; } >"$work/script"
   "$suite/$program" --headless --script "$work/script" --clock 36000 >/dev/null 2>&1
   [ -s "$file" ] || { fail "no headless screen of $program"; finish; }
 }
 headless_screen menu "$work/menu.png"
-headless_screen menu "$work/menu-joiner.png" down
+headless_screen menu "$work/menu-joiner.png" 'key down'
 headless_screen tense "$work/tense.png"
 headless_screen joiner "$work/joiner.png"
+headless_screen tense "$work/tense-banner.png" 'type y' 'key enter'  # the instructions' first banner
 
 # shows PNG WHAT: the window shows that screen within 10 s.
 shows() {
@@ -103,19 +104,17 @@ echo "--- muted stays muted across the hand-over"
 press ctrl+m
 hand_over 1 "$work/tense.png" "menu (muted), 1 -> tense"
 press y Return  # the instructions: their first banner plays the jingle
-expect_row 10 'The indicative mood' 10000 "tense, the instructions"
-sleep 1.5
+shows "$work/tense-banner.png" "tense, the first banner"
+sleep 0.5  # the jingle's 0.2 s have passed
 sounding=$("$probe" count-sound "$audio" 999999999)
 [ "$sounding" -eq 0 ] || fail "muted: $sounding samples sounded"
-hand_over Escape "$work/menu.png" "tense, Escape -> menu"
+hand_over Escape "$work/menu.png" "tense (muted), Escape at the banner -> menu"
 press ctrl+m
 hand_over 1 "$work/tense.png" "menu (sound on), 1 -> tense"
-before=$(stat -c %s "$audio")
 press y Return
-sleep 1.5
-"$probe" count-sound "$audio" 999999999 >"$work/count"
-[ "$(cat "$work/count")" -gt 0 ] || fail "sound on again: the jingle was not heard"
-hand_over Escape "$work/menu.png" "tense, Escape -> menu"
+shows "$work/tense-banner.png" "tense, the first banner"
+"$probe" wait-sound "$audio" 5000 || fail "sound on again: the jingle was not heard"
+hand_over Escape "$work/menu.png" "tense, Escape at the banner -> menu"
 
 echo "--- full screen stays full screen across the hand-over"
 press alt+Return

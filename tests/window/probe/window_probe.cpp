@@ -5,7 +5,8 @@
 //   wait-screen WINDOW PNG MS SLACK
 //                              wait until the window shows the screen in PNG, but for at
 //                              most SLACK pixels (a blinking cursor); prints the wall time
-//                              of the first match as "shown_at_us N"
+//                              of the first match as "shown_at_us N"; at the timeout
+//                              the window's screen goes to PNG-ACTUAL.png
 //   unfocus                    give the keyboard focus to no window
 //   wait-sound FILE MS         wait until FILE holds a sample that is not silence
 //   count-sound FILE BYTES     print how many samples of its first BYTES are not silence
@@ -37,6 +38,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -207,8 +209,11 @@ int wait_screen(Display* display, Window window, const char* expected_png,
       }
     }
     if (std::chrono::steady_clock::now() >= deadline) {
+      const std::string actual_png =
+          std::filesystem::path(expected_png).replace_extension().string() + "-ACTUAL.png";
+      rt::write_png(screen, actual_png);
       std::cerr << "window_probe: the window never showed " << expected_png << " (" << differing
-                << " pixels differ); it shows:\n"
+                << " pixels differ; its screen is in " << actual_png << "); it shows:\n"
                 << rt::screen_text_joined(screen);
       return kStatusTimeout;
     }

@@ -55,9 +55,9 @@ shows() {
     { fail "$2: the window does not show it"; cat "$work/probe.err"; return 1; }
 }
 # hand_over KEY PNG WHAT: presses KEY and times it until the window shows PNG; checks that
-# the window is the same one, at the same place and size.
+# the window is the same one, at the same place and size, named after the program shown.
 hand_over() {
-  local key=$1 png=$2 what=$3 start shown geometry
+  local key=$1 png=$2 what=$3 start shown geometry name
   "$probe" wait-screen "$window_id" "$png" 10000 "$cursor_px" >"$work/shown" 2>"$work/probe.err" &
   local watcher=$!
   now_us
@@ -76,6 +76,9 @@ hand_over() {
   [ "$(window_of "$drill_pid")" = "$window_id" ] || fail "$what: not the same window"
   geometry=$(xdotool getwindowgeometry "$window_id" | tail -n +2)
   [ "$geometry" = "$window_geometry" ] || fail "$what: the window moved or changed size: $geometry"
+  name=$(basename "$png" .png)
+  [ "$(xdotool getwindowname "$window_id")" = "$name" ] ||
+    fail "$what: the window is named '$(xdotool getwindowname "$window_id")', not $name"
 }
 
 echo "--- the menu opens in a window with the suite's icon"
@@ -128,4 +131,22 @@ hand_over Escape "$work/menu.png" "joiner, Escape -> menu (full screen)"
 echo "--- Q ends the program with status 0"
 press q
 wait_for_end 10 "Q in the menu" && { [ "$drill_status" -eq 0 ] || fail "Q: exit status $drill_status"; }
+
+echo "--- a teacher's own menu beside the drills is started in place of the drill"
+rm "$suite/menu"
+cat >"$suite/menu" <<STUB
+#!/bin/sh
+echo started >"$work/own-menu-started"
+STUB
+chmod +x "$suite/menu"
+(cd "$work" && exec "$suite/tense" --mute 2>"$work/stderr") &
+drill_pid=$!
+window_id=$(window_of "$drill_pid")
+[ -n "$window_id" ] || { fail "tense: no window appeared"; finish; }
+shows "$work/tense.png" "tense's first screen" && xdotool windowfocus --sync "$window_id"
+press Escape
+if wait_for_end 10 "Escape with a teacher's menu"; then
+  [ "$drill_status" -eq 0 ] || fail "Escape with a teacher's menu: exit status $drill_status"
+  [ -f "$work/own-menu-started" ] || fail "Escape with a teacher's menu: it was not started"
+fi
 finish

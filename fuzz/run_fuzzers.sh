@@ -67,7 +67,8 @@ for target in "${targets[@]}"; do
     echo "$target: FINDING after $runs runs; see $work/ and $build/findings/$target/"
     grep -hE -A3 'FAILED CHECK|^==[0-9]+==ERROR|^SUMMARY: ' "$work"/*.log | head -20
   else
-    echo "$target: $runs runs in $secs process-seconds ($workers x ${seconds}s), no finding"
+    rate=$(awk -v r="$runs" -v s="$secs" 'BEGIN { printf "%.0f", (s > 0 ? r / s : 0) }')
+    echo "$target: $runs runs in $secs process-seconds ($workers x ${seconds}s, $rate a second), no finding"
   fi
 done
 exit $failed

@@ -18,7 +18,7 @@
 #include "runtime/start/launch.h"
 #include "runtime/start/options.h"
 #include "runtime/start/window_events.h"
-#include "runtime/window/sdl_backend.h"
+#include "runtime/window/window_module.h"
 
 namespace rt {
 namespace {
@@ -109,7 +109,7 @@ int run_in_window(const DrillOptions& options, const DrillProgram& first,
   WindowOptions window = options.window;
   window.title = first.name;
   std::string error;
-  std::unique_ptr<WindowBackend> backend = make_sdl_backend(window, error);
+  std::unique_ptr<WindowBackend> backend = open_window_module(window, error);
   if (!backend) {
     std::cerr << first.name << ": cannot open a window: " << error << '\n';
     return kStatusFailure;

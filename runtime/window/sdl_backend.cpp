@@ -463,7 +463,3 @@ std::unique_ptr<WindowBackend> make_sdl_backend(const WindowOptions& options, st
 }
 
 }  // namespace rt
-
-// SDL leaves the session bus connection of libdbus open at exit, by design; the leak
-// checker of sanitizer builds is told so, and still reports everything else.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }

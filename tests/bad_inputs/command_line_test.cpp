@@ -57,8 +57,7 @@ Ran run(const std::string& command, const std::string& input, const TempFolder& 
 fs::path program(const char* name) { return fs::path(TEST_BIN_DIR) / name; }
 
 fs::path lesson_script(const char* drill) {
-  return fs::path(TEST_SOURCE_DIR) / "tests" / "lessons" /
-         (std::string(drill) + ".script");
+  return fs::path(TEST_SOURCE_DIR) / "tests" / "lessons" / (std::string(drill) + ".script");
 }
 
 std::string tail_of(const std::string& text, std::size_t length) {
@@ -78,10 +77,12 @@ std::vector<CommandRow> command_rows(const TempFolder& work) {
   const fs::path nowhere = work.path() / "nowhere";
   const fs::path empty = work.path() / "empty";
   fs::create_directory(empty);
-  // A copy of the program alone in a folder: no `menu` beside it.
+  // A copy of the program alone in a folder (with the window module it loads from beside
+  // itself): no `menu` beside it.
   const fs::path alone = work.path() / "alone";
   fs::create_directory(alone);
   fs::copy_file(program("tense"), alone / "tense");
+  fs::copy_file(program("grammar-drills-window.so"), alone / "grammar-drills-window.so");
   const std::string no_menu =
       "tense: cannot start menu: no such program: " + (alone / "menu").string() + "\n";
   const std::string dump = (work.path() / "screen.txt").string();

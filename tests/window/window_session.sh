@@ -58,6 +58,7 @@ now_us() { now=${EPOCHREALTIME//[.,]/}; }
 for program in tense joiner; do
   [ -x "$bin_dir/$program" ] && cp "$bin_dir/$program" "$work/"
 done
+cp "$bin_dir/grammar-drills-window.so" "$work/"  # the window, loaded from beside them
 find "$bin_dir" -maxdepth 1 -iname '*.pic' -exec cp {} "$work/" \;
 cat >"$work/menu" <<STUB
 #!/bin/sh

@@ -34,7 +34,7 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # The drill looks for its pictures beside itself and starts `menu` from there: this stub
 # only leaves a mark.
-cp "$bin_dir/tense" "$work/"
+cp "$bin_dir/tense" "$bin_dir/grammar-drills-window.so" "$work/"
 find "$bin_dir" -maxdepth 1 -iname '*.pic' -exec cp {} "$work/" \;
 cat >"$work/menu" <<STUB
 #!/bin/sh

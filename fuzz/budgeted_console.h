@@ -80,8 +80,9 @@ class Budget : public rt::KeySource, public rt::EventSink {
 };
 
 struct BudgetedConsole {
-  explicit BudgetedConsole(double clock_start_seconds, std::filesystem::path data_dir)
-      : backend(events, clock_start_seconds),
+  BudgetedConsole(double clock_start_seconds, std::filesystem::path data_dir,
+                  std::string program_name = "drill")
+      : backend(events, clock_start_seconds, std::move(program_name)),
         budget(backend),
         console(backend, budget, budget, std::move(data_dir)) {}
 

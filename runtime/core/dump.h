@@ -11,9 +11,14 @@
 
 namespace rt {
 
-bool write_png(const Screen& screen, const std::filesystem::path& file);
-bool write_pic(const Screen& screen,
-               const std::filesystem::path& file);  // FD 00 B8 00 00 00 40 + bytes
+// Each writes its file whole or not at all (see write_file_whole); false when it was
+// not written, with the reason in why_not when it is given.
+bool write_png(const Screen& screen, const std::filesystem::path& file,
+               std::string* why_not = nullptr);
+bool write_pic(const Screen& screen, const std::filesystem::path& file,
+               std::string* why_not = nullptr);  // FD 00 B8 00 00 00 40 + bytes
+bool write_txt(const Screen& screen, const std::filesystem::path& file,
+               std::string* why_not = nullptr);  // screen_text_joined
 // A cell whose colour-3 pixels are exactly one glyph gives that character (its one-byte
 // code), an empty cell a blank, any other cell '#'.
 std::array<std::string, kTextRows> screen_text(const Screen& screen);

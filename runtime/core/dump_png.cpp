@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/core/dump.h"
+#include "runtime/core/dump_file.h"
 
 namespace rt {
 namespace {
@@ -34,7 +35,7 @@ void pack_row(const std::uint8_t* indices, std::uint8_t* row) {
 
 }  // namespace
 
-bool write_png(const Screen& screen, const std::filesystem::path& file) {
+bool write_png(const Screen& screen, const std::filesystem::path& file, std::string* why_not) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -50,10 +51,15 @@ bool write_png(const Screen& screen, const std::filesystem::path& file) {
   for (int y = 0; y < kScreenHeight; ++y) {
     unpack_row(screen.row(y), indices.data() + y * kScreenWidth);
   }
-  const int ok = png_image_write_to_file(&image, file.c_str(), 0, indices.data(), kScreenWidth,
-                                         colormap.data());
+  const bool written = write_file_whole(
+      file,
+      [&](std::FILE* out) {
+        return png_image_write_to_stdio(&image, out, 0, indices.data(), kScreenWidth,
+                                        colormap.data()) != 0;
+      },
+      why_not);
   png_image_free(&image);
-  return ok != 0;
+  return written;
 }
 
 bool read_png(const std::filesystem::path& file, Screen& screen) {
@@ -91,15 +97,24 @@ bool read_png(const std::filesystem::path& file, Screen& screen) {
   return true;
 }
 
-bool write_pic(const Screen& screen, const std::filesystem::path& file) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(kPictureHeader.data()), kPictureHeader.size());
+bool write_pic(const Screen& screen, const std::filesystem::path& file, std::string* why_not) {
   const auto bytes = screen.bytes();
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+  return write_file_whole(
+      file,
+      [&](std::FILE* out) {
+        return std::fwrite(kPictureHeader.data(), 1, kPictureHeader.size(), out) ==
+                   kPictureHeader.size() &&
+               std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+      },
+      why_not);
+}
+
+bool write_txt(const Screen& screen, const std::filesystem::path& file, std::string* why_not) {
+  const std::string text = screen_text_joined(screen);
+  return write_file_whole(
+      file,
+      [&](std::FILE* out) { return std::fwrite(text.data(), 1, text.size(), out) == text.size(); },
+      why_not);
 }
 
 }  // namespace rt

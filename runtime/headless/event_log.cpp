@@ -1,8 +1,10 @@
 #include "runtime/headless/event_log.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
 #include <string>
+
+#include "runtime/core/messages.h"
 
 namespace rt {
 namespace {
@@ -33,9 +35,13 @@ std::string_view picture_outcome(PictureEvent event) {
 }  // namespace
 
 void EventLog::line(std::string_view text) {
+  errno = 0;
   out_ << text << '\n';
   out_.flush();
+  if (!out_) throw EventsLost{errno};
 }
+
+void EventLog::tell(std::string_view text) const { rt::tell(program_name_, text); }
 
 void EventLog::picture(std::string_view name, PictureEvent event) {
   std::string text = "picture ";
@@ -45,7 +51,7 @@ void EventLog::picture(std::string_view name, PictureEvent event) {
   line(text);
   // The drill goes on with a black picture area; whoever runs it is told why, as in a window.
   if (event != PictureEvent::Loaded) {
-    std::cerr << "warning: the picture " << name << ' ' << picture_problem(event) << '\n';
+    tell("the picture " + std::string(name) + ' ' + std::string(picture_problem(event)));
   }
 }
 

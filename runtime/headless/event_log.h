@@ -3,17 +3,26 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "runtime/core/backend.h"
 
 namespace rt {
 
+// An event that could not be written: the driver would miss it, so the run ends.
+struct EventsLost {
+  int error_number;  // errno of the failed write, or 0 when none was told
+};
+
 class EventLog final : public EventSink {
  public:
-  explicit EventLog(std::ostream& out) : out_(out) {}
+  // program_name begins each line this log tells on standard error.
+  EventLog(std::ostream& out, std::string program_name)
+      : out_(out), program_name_(std::move(program_name)) {}
 
-  void line(std::string_view text);  // one event: "ready", "beep", ...
+  void line(std::string_view text);        // one event: "ready", "beep", ...; throws EventsLost
+  void tell(std::string_view text) const;  // one line on standard error, not an event
 
   void picture(std::string_view name, PictureEvent event) override;
   void note(const Note& note) override;
@@ -22,6 +31,7 @@ class EventLog final : public EventSink {
 
  private:
   std::ostream& out_;
+  std::string program_name_;
 };
 
 }  // namespace rt

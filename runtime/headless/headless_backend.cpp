@@ -1,12 +1,13 @@
 #include "runtime/headless/headless_backend.h"
 
 #include <cmath>
-#include <iostream>
+#include <string>
 
 namespace rt {
 
-HeadlessBackend::HeadlessBackend(std::ostream& events, double clock_start_seconds)
-    : events_(events), clock_(clock_start_seconds) {}
+HeadlessBackend::HeadlessBackend(std::ostream& events, double clock_start_seconds,
+                                 std::string program_name)
+    : events_(events, std::move(program_name)), clock_(clock_start_seconds) {}
 
 void HeadlessBackend::push_keys(std::string_view typed) {
   for (char c : typed) keys_.emplace_back(1, c);
@@ -33,8 +34,8 @@ void HeadlessBackend::idle() {
   clock_ += kHeadlessIdleSeconds;
   ++idle_steps_;
   if (max_idle_steps_ != 0 && idle_steps_ > max_idle_steps_) {
-    std::cerr << "headless: " << max_idle_steps_
-              << " idle steps without a key read; ending the run\n";
+    events_.tell(std::to_string(max_idle_steps_) +
+                 " idle steps without a key read; ending the run");
     throw ProgramExit{ProgramExit::Kind::Quit, {}};
   }
 }

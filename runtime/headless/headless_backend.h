@@ -23,7 +23,9 @@ struct KeysUsedUp {};
 
 class HeadlessBackend : public Backend, public KeySource {
  public:
-  HeadlessBackend(std::ostream& events, double clock_start_seconds);
+  // program_name begins each line told on standard error; a test's console goes by "drill".
+  HeadlessBackend(std::ostream& events, double clock_start_seconds,
+                  std::string program_name = "drill");
 
   void push_keys(std::string_view typed);  // each character one key press
   void push_key(std::string key);          // one key text, e.g. std::string("\0K", 2)

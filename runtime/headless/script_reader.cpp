@@ -1,9 +1,8 @@
 #include "runtime/headless/script_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -59,20 +58,23 @@ std::vector<std::string> keys_of_key_command(std::string_view args, std::string&
 
 // Writes the screen in the form the file name ends in; the error, or "" when written.
 std::string dump_screen(const Screen& screen, const std::string& file) {
+  // A name is taken as it stands: no byte of it may make it say something else.
+  if (std::any_of(file.begin(), file.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; })) {
+    return "a dump name holds a control character";
+  }
+  std::string why_not;
   bool written = false;
   if (ends_with_ignoring_case(file, ".png")) {
-    written = write_png(screen, file);
+    written = write_png(screen, file, &why_not);
   } else if (ends_with_ignoring_case(file, ".pic")) {
-    written = write_pic(screen, file);
+    written = write_pic(screen, file, &why_not);
   } else if (ends_with_ignoring_case(file, ".txt")) {
-    std::ofstream out(file, std::ios::binary);
-    out << screen_text_joined(screen);
-    out.close();
-    written = !out.fail();
+    written = write_txt(screen, file, &why_not);
   } else {
     return "dump needs a file ending in .png, .pic or .txt";
   }
-  return written ? std::string{} : "cannot write '" + file + "'";
+  return written ? std::string{} : "cannot write '" + file + "': " + why_not;
 }
 
 }  // namespace
@@ -92,11 +94,10 @@ bool ScriptReader::run_until_keys() {
   while (!used_up_) {
     backend_.events().line("ready");
     std::string line;
-    if (!std::getline(script_, line)) {
+    if (!read_line(line)) {
       used_up_ = true;
       break;
     }
-    ++line_number_;
     if (!line.empty() && line.back() == '\r') line.pop_back();  // a script saved with CR LF
     run_command(line);
     if (backend_.queued_keys() != 0) return true;
@@ -104,10 +105,26 @@ bool ScriptReader::run_until_keys() {
   return false;
 }
 
+bool ScriptReader::read_line(std::string& line) {
+  ++line_number_;
+  std::streambuf& in = *script_.rdbuf();
+  for (;;) {
+    const auto c = in.sbumpc();
+    if (c == std::char_traits<char>::eof()) return !line.empty();
+    if (c == '\n') return true;
+    if (line.size() == kMaxScriptLineBytes) {
+      throw ScriptFailed{"script line " + std::to_string(line_number_) + " is longer than " +
+                         std::to_string(kMaxScriptLineBytes) + " bytes"};
+    }
+    line.push_back(static_cast<char>(c));
+  }
+}
+
 void ScriptReader::run_command(std::string_view line) {
   if (trim(line).empty() || line.front() == '#') return;
   const auto complain = [this](std::string_view what) {
-    std::cerr << "script line " << line_number_ << ": " << what << '\n';
+    backend_.events().tell("script line " + std::to_string(line_number_) + ": " +
+                           std::string(what));
   };
 
   const auto space = line.find(' ');

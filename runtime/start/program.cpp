@@ -1,8 +1,8 @@
 #include "runtime/start/program.h"
 
+#include <cstring>
 #include <ctime>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "runtime/headless/headless_backend.h"
+#include "runtime/headless/script_file.h"
 #include "runtime/headless/script_reader.h"
 #include "runtime/start/data_folder.h"
 #include "runtime/start/launch.h"
 #include "runtime/start/options.h"
+#include "runtime/start/standard_streams.h"
 #include "runtime/start/window_events.h"
 #include "runtime/window/window_module.h"
 
@@ -59,36 +61,50 @@ bool announce_program(EventSink& events, const DrillProgram& program, const Prog
   return true;
 }
 
-int run_headless(const DrillOptions& options, const DrillProgram& program) {
-  std::ifstream script_file;
-  std::istream* script = nullptr;
+// Why the headless mode could not write its events, in one line.
+std::string lost_events_text(const EventsLost& lost) {
+  return std::string("cannot write the events") +
+         (lost.error_number != 0 ? std::string(": ") + std::strerror(lost.error_number) : "");
+}
+
+int run_headless(const DrillOptions& options, const DrillProgram& program,
+                 const ClosedStreams& closed) {
+  const auto fail = [&program](const std::string& message) {
+    std::cerr << program.name << ": " << message << '\n';
+    return kStatusFailure;
+  };
+  if (closed.output)
+    return fail("standard output is closed: the headless mode writes its events there");
+  std::unique_ptr<ScriptFile> script;
   if (options.script) {
-    if (*options.script == "-") {
-      script = &std::cin;
-    } else {
-      script_file.open(*options.script);
-      if (!script_file) {
-        std::cerr << program.name << ": cannot read script " << *options.script << '\n';
-        return kStatusFailure;
-      }
-      script = &script_file;
-    }
+    std::string error;
+    script = ScriptFile::open(*options.script, error);
+    if (!script) return fail("cannot read script " + *options.script + ": " + error);
   }
-  HeadlessBackend backend(std::cout,
-                          options.clock_seconds.value_or(local_seconds_since_midnight()));
+  HeadlessBackend backend(std::cout, options.clock_seconds.value_or(local_seconds_since_midnight()),
+                          program.name);
   std::unique_ptr<ScriptReader> script_reader;
-  if (script != nullptr) script_reader = std::make_unique<ScriptReader>(*script, backend);
+  if (script) script_reader = std::make_unique<ScriptReader>(script->stream(), backend);
   KeySource& keys = script_reader ? static_cast<KeySource&>(*script_reader) : backend;
   Console console(backend, keys, backend.events(), data_folder_for(options, program.name));
   try {
-    const ProgramExit exit = run_drill(console, program);
-    // No program is started in the headless mode: the `run` event is the hand-over.
-    if (exit.kind == ProgramExit::Kind::RunProgram) {
-      announce_program(backend.events(), program, exit);
+    try {
+      const ProgramExit exit = run_drill(console, program);
+      // No program is started in the headless mode: the `run` event is the hand-over.
+      if (exit.kind == ProgramExit::Kind::RunProgram) {
+        announce_program(backend.events(), program, exit);
+      }
+    } catch (const KeysUsedUp&) {
+      // The script is used up; with no script at all, the first key wanted is its end.
+      if (!script_reader) backend.events().line("end of script");
     }
-  } catch (const KeysUsedUp&) {
-    // The script is used up; with no script at all, the first key wanted is its end.
-    if (!script_reader) backend.events().line("end of script");
+  } catch (const EventsLost& lost) {
+    return fail(lost_events_text(lost));
+  } catch (const ScriptFailed& failure) {
+    return fail(failure.message);
+  } catch (const ScriptReadFailed& failure) {
+    return fail("cannot read script " + *options.script + ": " +
+                std::strerror(failure.error_number));
   }
   return kStatusOk;
 }
@@ -157,6 +173,8 @@ ProgramExit run_drill(Console& console, const DrillProgram& program) {
 
 int drill_main(int argc, char** argv, const DrillProgram& program,
                std::span<const DrillProgram> suite) {
+  // First of all: a closed descriptor would be taken by the next file opened.
+  const ClosedStreams closed = open_closed_standard_streams();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   const ParsedOptions parsed = parse_options(args);
   switch (parsed.action) {
@@ -173,7 +191,7 @@ int drill_main(int argc, char** argv, const DrillProgram& program,
       break;
   }
   try {
-    return parsed.options.headless ? run_headless(parsed.options, program)
+    return parsed.options.headless ? run_headless(parsed.options, program, closed)
                                    : run_in_window(parsed.options, program, suite);
   } catch (const ProgramExit&) {
     return kStatusOk;  // an exit thrown outside a run (e.g. while a console starts)

@@ -97,46 +97,46 @@ const std::string kScreenBytes = random_bytes(rt::kScreenBytes, 7);
 const Row kRows[] = {
     {"tense.pic missing", opening_with(Drill::Tense, [](const TempFolder&) {}),
      " What is your first name?", "picture tense.pic missing",
-     "warning: the picture tense.pic is missing\n", Band::Blank},
+     "tense: the picture tense.pic is missing\n", Band::Blank},
     {"joiner.PIC missing", opening_with(Drill::Joiner, [](const TempFolder&) {}),
      " What is your first name?", "picture joiner.PIC missing",
-     "warning: the picture joiner.PIC is missing\n", Band::Blank},
+     "joiner: the picture joiner.PIC is missing\n", Band::Blank},
     {"picture cut short",
      opening_with(Drill::Tense,
                   [](const TempFolder& f) {
                     f.write("tense.pic", header(16384) + kScreenBytes.substr(0, 1000));
                   }),
      " What is your first name?", "picture tense.pic unreadable",
-     "warning: the picture tense.pic is not a picture file\n", Band::Blank},
+     "tense: the picture tense.pic is not a picture file\n", Band::Blank},
     {"picture too long",
      opening_with(Drill::Tense,
                   [](const TempFolder& f) {
                     f.write("tense.pic", header(16384) + kScreenBytes + "trailing junk");
                   }),
      " What is your first name?", "picture tense.pic unreadable",
-     "warning: the picture tense.pic is not a picture file\n", Band::Blank},
+     "tense: the picture tense.pic is not a picture file\n", Band::Blank},
     {"bare screen bytes one too many",
      opening_with(Drill::Joiner,
                   [](const TempFolder& f) { f.write("joiner.pic", kScreenBytes + "x"); }),
      " What is your first name?", "picture joiner.PIC unreadable",
-     "warning: the picture joiner.PIC is not a picture file\n", Band::Blank},
+     "joiner: the picture joiner.PIC is not a picture file\n", Band::Blank},
     {"random bytes",
      opening_with(Drill::Tense,
                   [](const TempFolder& f) { f.write("tense.pic", random_bytes(5000, 3)); }),
      " What is your first name?", "picture tense.pic unreadable",
-     "warning: the picture tense.pic is not a picture file\n", Band::Blank},
+     "tense: the picture tense.pic is not a picture file\n", Band::Blank},
     {"random bytes of the screen's size, shown as they are",
      opening_with(Drill::Joiner, [](const TempFolder& f) { f.write("JOINER.PIC", kScreenBytes); }),
      " What is your first name?", "picture joiner.PIC loaded", "", Band::Picture},
     {"empty picture file",
      opening_with(Drill::Tense, [](const TempFolder& f) { f.write("tense.pic", ""); }),
      " What is your first name?", "picture tense.pic unreadable",
-     "warning: the picture tense.pic is not a picture file\n", Band::Blank},
+     "tense: the picture tense.pic is not a picture file\n", Band::Blank},
     {"a folder in the picture's place",
      opening_with(Drill::Tense,
                   [](const TempFolder& f) { fs::create_directory(f.path() / "tense.pic"); }),
      " What is your first name?", "picture tense.pic unreadable",
-     "warning: the picture tense.pic is not a picture file\n", Band::Blank},
+     "tense: the picture tense.pic is not a picture file\n", Band::Blank},
     {"the data folder missing",
      [](const TempFolder& f) {
        Play run(Drill::Joiner);
@@ -145,7 +145,7 @@ const Row kRows[] = {
        return run;
      },
      " What is your first name?", "picture joiner.PIC missing",
-     "warning: the picture joiner.PIC is missing\n", Band::Blank},
+     "joiner: the picture joiner.PIC is missing\n", Band::Blank},
 
     // The whole line is kept up to the line limit; the message then has one word too
     // long for a line, and the question still follows.

@@ -71,6 +71,7 @@ struct CommandRow {
   std::string sees;    // on stdout: its last lines
   std::string says;    // all of stderr
   bool window = false;
+  int status = 0;
 };
 
 std::vector<CommandRow> command_rows(const TempFolder& work) {
@@ -93,12 +94,12 @@ std::vector<CommandRow> command_rows(const TempFolder& work) {
            shell_quoted(nowhere),
        "key esc\n", "picture tense.pic missing\nready\nrun menu\n",
        "tense: data folder " + nowhere.string() +
-           " not found\nwarning: the picture tense.pic is missing\n"},
+           " not found\ntense: the picture tense.pic is missing\n"},
       {"--data pointing to an empty folder",
        shell_quoted(program("joiner")) + " --headless --clock 36000 --script - --data " +
            shell_quoted(empty),
        "key esc\n", "picture joiner.PIC missing\nready\nrun menu\n",
-       "warning: the picture joiner.PIC is missing\n"},
+       "joiner: the picture joiner.PIC is missing\n"},
       {"Escape at the first prompt in the headless mode: run menu, whether menu exists or not",
        shell_quoted(alone / "tense") + " --headless --clock 36000 --script - --data " +
            shell_quoted(shipped_data()),
@@ -131,22 +132,107 @@ std::vector<CommandRow> command_rows(const TempFolder& work) {
   };
 }
 
-TEST(BadInputsOnTheCommandLine, EveryRowEndsWellAndSaysWhy) {
-  for (const char* drill : {"tense", "joiner"}) {
-    if (!fs::exists(program(drill))) GTEST_SKIP() << program(drill) << " is not built";
+// Standard streams closed or full, scripts that are no scripts, and dumps that must not
+// reach what their names do not plainly say.
+std::vector<CommandRow> stream_and_dump_rows(const TempFolder& work) {
+  const fs::path alone = work.path() / "alone";
+  fs::create_directory(alone);
+  fs::copy_file(program("tense"), alone / "tense");
+  fs::copy_file(program("grammar-drills-window.so"), alone / "grammar-drills-window.so");
+  const fs::path empty = work.path() / "empty";
+  fs::create_directory(empty);
+  const std::string headless = shell_quoted(program("tense")) +
+                               " --headless --clock 36000 --data " + shell_quoted(shipped_data());
+  const std::string loaded = "picture tense.pic loaded\n";
+  const fs::path keep = work.path() / "keep.conf";
+  const fs::path old = work.path() / "old";
+  fs::create_directory(old);
+  std::vector<CommandRow> rows = {
+      {"standard output on a full device", headless + " --script - >/dev/full", "key esc\n", "",
+       "tense: cannot write the events: No space left on device\n", false, 1},
+      {"standard output closed at the start", headless + " --script - >&-", "key esc\n", "",
+       "tense: standard output is closed: the headless mode writes its events there\n", false, 1},
+      {"a closed pipe ends the run quietly",
+       headless + " --script " + shell_quoted(lesson_script("tense")) + " | head -n 1", "", loaded,
+       ""},
+      {"standard input closed, the script from standard input", headless + " --script - 0<&-", "",
+       loaded + "ready\nend of script\n", ""},
+      {"standard error closed, in a window",
+       "CLOSED_STREAMS=2 " +
+           shell_quoted(fs::path(TEST_SOURCE_DIR) / "tests/bad_inputs/escape_in_window.sh") + " " +
+           shell_quoted(alone / "tense") + " --mute --data " + shell_quoted(empty),
+       "", "", "", true},
+      {"a script line beyond 64 KiB", headless + " --script -",
+       "type " + std::string(70000, 'a') + "\nkey esc\n", loaded + "ready\n",
+       "tense: script line 1 is longer than 65536 bytes\n", false, 1},
+      {"a line of a million zero bytes, as from /dev/zero",
+       "head -c 1000000 /dev/zero | " + headless + " --script -", "", loaded + "ready\n",
+       "tense: script line 1 is longer than 65536 bytes\n", false, 1},
+      {"a folder as the script", headless + " --script " + shell_quoted(empty), "", "",
+       "tense: cannot read script " + empty.string() + ": it is a folder\n", false, 1},
+      {"a script that cannot be read", headless + " --script /proc/self/mem", "",
+       loaded + "ready\n", "tense: cannot read script /proc/self/mem: Input/output error\n", false,
+       1},
+      {"a NUL in a dump name",
+       "printf 'keep me\\n' >" + shell_quoted(keep) + "; " + headless + " --script -; cat " +
+           shell_quoted(keep),
+       "dump " + keep.string() + std::string(1, '\0') + ".txt\nkey esc\n", "run menu\nkeep me\n",
+       "tense: script line 1: a dump name holds a control character\n"},
+      {"an escape character in a dump name",
+       headless + " --script -; ls " + shell_quoted(work.path()) + " | grep -c dumped || true",
+       "dump " + (work.path() / "dumped\x1b[2J.txt").string() + "\nkey esc\n", "run menu\n0\n",
+       "tense: script line 1: a dump name holds a control character\n"},
+  };
+  // A dump over a link to a device that takes nothing, and a dump that the file size
+  // limit cuts short: the link and the old dump stay as they were.
+  for (const char* form : {"png", "pic", "txt"}) {
+    const fs::path link = work.path() / (std::string("full.") + form);
+    fs::create_symlink("/dev/full", link);
+    rows.push_back(
+        {std::string("a dump over a link to /dev/full, .") + form,
+         headless + " --script -; readlink " + shell_quoted(link),
+         "dump " + link.string() + "\nkey esc\n", "run menu\n/dev/full\n",
+         "tense: script line 1: cannot write '" + link.string() + "': not a regular file\n"});
+    const fs::path folder = old / form;
+    fs::create_directory(folder);
+    const fs::path kept = folder / (std::string("screen.") + form);
+    rows.push_back(
+        {std::string("a dump cut short by the file size limit, .") + form,
+         "printf 'old dump\\n' >" + shell_quoted(kept) + "; trap '' XFSZ; ulimit -f 1; " +
+             headless + " --script -; cat " + shell_quoted(kept) + "; ls -A " +
+             shell_quoted(folder) + " | wc -l",
+         "dump " + kept.string() + "\nkey esc\n", "run menu\nold dump\n1\n",
+         "tense: script line 1: cannot write '" + kept.string() + "': File too large\n"});
   }
-  TempFolder work;
-  for (const CommandRow& row : command_rows(work)) {
+  return rows;
+}
+
+void check_rows(const std::vector<CommandRow>& rows, const TempFolder& work) {
+  for (const CommandRow& row : rows) {
     const Ran ran = run(row.command, row.script, work);
     SCOPED_TRACE(row.name + "\n$ " + row.command);
     if (row.window && ran.status == kSkipped) {
       std::printf("skipped in a window (no Xvfb or xdotool): %s\n", row.name.c_str());
       continue;
     }
-    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.status, row.status);
     EXPECT_EQ(tail_of(ran.out, row.sees.size()), row.sees);
     EXPECT_EQ(ran.err, row.says);
   }
+}
+
+TEST(BadInputsOnTheCommandLine, BrokenStreamsScriptsAndDumpsEndAsTheySay) {
+  if (!fs::exists(program("tense"))) GTEST_SKIP() << program("tense") << " is not built";
+  TempFolder work;
+  check_rows(stream_and_dump_rows(work), work);
+}
+
+TEST(BadInputsOnTheCommandLine, EveryRowEndsWellAndSaysWhy) {
+  for (const char* drill : {"tense", "joiner"}) {
+    if (!fs::exists(program(drill))) GTEST_SKIP() << program(drill) << " is not built";
+  }
+  TempFolder work;
+  check_rows(command_rows(work), work);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ inline bool band_as_shown(Drill drill, const std::filesystem::path& data_dir,
 
 // One run, restarts included, as the program's own loop runs it.
 inline Outcome play(const Play& play) {
-  fuzz::BudgetedConsole headless(play.clock_start, play.data_dir);
+  fuzz::BudgetedConsole headless(play.clock_start, play.data_dir, drill_name(play.drill));
   headless.backend.push_keys(play.typed_ahead);
   std::size_t next_prompt = 0;
   headless.budget.on_key_wanted([&](rt::HeadlessBackend& backend) {

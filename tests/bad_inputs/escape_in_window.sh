@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts a drill in a real window under its own Xvfb, presses Escape at the first
 # prompt and passes on the drill's stderr and exit status. 77: Xvfb or xdotool is
-# missing; 124: no window appeared or the drill did not end.
+# missing; 124: no window appeared or the drill did not end. CLOSED_STREAMS lists the
+# standard descriptors (0, 1, 2) the drill starts with closed.
 #
-#   escape_in_window.sh PROGRAM [OPTION...]
+#   [CLOSED_STREAMS="0 1 2"] escape_in_window.sh PROGRAM [OPTION...]
 set -u
 program=${1:?usage: escape_in_window.sh PROGRAM [OPTION...]}
 shift
@@ -25,7 +26,18 @@ start_xvfb "$work" || exit 124
 # A sanitized build lists the leak suppressions it used (the desktop libraries' own).
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
-"$program" "$@" &
+start_drill() {
+  local fd
+  for fd in ${CLOSED_STREAMS:-}; do
+    case $fd in
+      0) exec 0<&- ;;
+      1) exec 1>&- ;;
+      2) exec 2>&- ;;
+    esac
+  done
+  exec "$program" "$@"
+}
+start_drill "$@" &
 drill_pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$(basename "$program")\$" |
          head -n1)

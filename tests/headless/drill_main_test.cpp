@@ -1,8 +1,10 @@
 // The command line of a drill, run in-process on its headless paths: options, the
 // script from a file or standard input, the clock, the data folder and the hand-over.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <regex>
@@ -46,24 +48,30 @@ struct Outcome {
   std::string err;
 };
 
-// drill_main with standard input, output and error swapped for strings.
+// drill_main with standard input from a string, output and error into strings.
 Outcome run_main(std::vector<std::string> args, const std::string& input = "") {
   args.insert(args.begin(), "drill");
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
-  std::istringstream in(input);
+  // The script is read from descriptor 0 itself: the input stands there in a file.
+  std::FILE* in = std::tmpfile();
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::rewind(in);
+  const int old_in = ::dup(STDIN_FILENO);
+  ::dup2(::fileno(in), STDIN_FILENO);
   std::ostringstream out;
   std::ostringstream err;
-  auto* old_in = std::cin.rdbuf(in.rdbuf());
   auto* old_out = std::cout.rdbuf(out.rdbuf());
   auto* old_err = std::cerr.rdbuf(err.rdbuf());
   const int status =
       rt::drill_main(static_cast<int>(args.size()), argv.data(), {"drill", tiny_drill});
-  std::cin.rdbuf(old_in);
   std::cout.rdbuf(old_out);
   std::cerr.rdbuf(old_err);
+  ::dup2(old_in, STDIN_FILENO);
+  ::close(old_in);
+  std::fclose(in);
   return {status, out.str(), err.str()};
 }
 

@@ -136,6 +136,22 @@ TEST(Script, PushedKeysWithoutAScriptEndAtOnce) {
   EXPECT_EQ(events.str(), "");
 }
 
+TEST(Script, ALineUpToTheLimitIsReadOneByteMoreEndsTheRun) {
+  const std::string longest = "type " + std::string(rt::kMaxScriptLineBytes - 5, 'a');
+  ScriptRun fits(longest + "\n");
+  EXPECT_EQ(fits.reader.next_key(), "a");
+  EXPECT_EQ(fits.backend.queued_keys(), rt::kMaxScriptLineBytes - 6);
+
+  ScriptRun too_long("type x\n" + longest + "a\ntype y\n");
+  EXPECT_EQ(too_long.reader.next_key(), "x");
+  try {
+    too_long.reader.next_key();
+    FAIL() << "a line beyond the limit must end the run";
+  } catch (const rt::ScriptFailed& failure) {
+    EXPECT_EQ(failure.message, "script line 2 is longer than 65536 bytes");
+  }
+}
+
 TEST(Script, QuitEndsTheRunWhereItStands) {
   ScriptRun run("type a\nquit\ntype b\n");
   EXPECT_EQ(run.reader.next_key(), "a");

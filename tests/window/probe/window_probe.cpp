@@ -7,6 +7,10 @@
 //                              most SLACK pixels (a blinking cursor); prints the wall time
 //                              of the first match as "shown_at_us N"; at the timeout
 //                              the window's screen goes to PNG-ACTUAL.png
+//   screen-shows WINDOW PNG MS SLACK
+//                              the same, read from what the screen shows where the window
+//                              is (what the pupil sees), not from the window itself
+//   cover WINDOW MS            lay a window of our own over WINDOW for MS milliseconds
 //   unfocus                    give the keyboard focus to no window
 //   wait-sound FILE MS         wait until FILE holds a sample that is not silence
 //   count-sound FILE BYTES     print how many samples of its first BYTES are not silence
@@ -191,7 +195,7 @@ int differing_pixels(const rt::Screen& a, const rt::Screen& b) {
 }
 
 int wait_screen(Display* display, Window window, const char* expected_png,
-                std::chrono::milliseconds timeout, int slack) {
+                std::chrono::milliseconds timeout, int slack, bool from_root = false) {
   rt::Screen expected;
   if (!rt::read_png(expected_png, expected)) {
     std::cerr << "window_probe: " << expected_png << " is not a screen picture\n";
@@ -201,7 +205,7 @@ int wait_screen(Display* display, Window window, const char* expected_png,
   rt::Screen screen;
   int differing = -1;
   for (;;) {
-    if (read_screen(display, window, screen)) {
+    if (read_screen(display, window, screen, from_root)) {
       differing = differing_pixels(screen, expected);
       if (differing <= slack) {
         std::cout << "shown_at_us " << wall_clock_us() << '\n';
@@ -219,6 +223,30 @@ int wait_screen(Display* display, Window window, const char* expected_png,
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+}
+
+// A plain black window over the given one, placed by us, not by a window manager; the
+// window beneath must draw itself again once it goes.
+int cover(Display* display, Window window, std::chrono::milliseconds how_long) {
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display, window, &attributes) == 0) return kStatusTimeout;
+  int left = 0;
+  int top = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+  XSetWindowAttributes settings{};
+  settings.override_redirect = True;
+  settings.background_pixel = BlackPixel(display, DefaultScreen(display));
+  const Window lid = XCreateWindow(
+      display, DefaultRootWindow(display), left, top, static_cast<unsigned>(attributes.width),
+      static_cast<unsigned>(attributes.height), 0, CopyFromParent, InputOutput, CopyFromParent,
+      CWOverrideRedirect | CWBackPixel, &settings);
+  XMapRaised(display, lid);
+  XSync(display, False);
+  std::this_thread::sleep_for(how_long);
+  XDestroyWindow(display, lid);
+  XSync(display, False);
+  return kStatusOk;
 }
 
 // What a window manager sends when the pupil clicks the close button.
@@ -462,10 +490,12 @@ int mute_display(const char* file) {
 }
 
 int usage() {
-  std::cerr << "usage: window_probe close WINDOW | text WINDOW | wait-row WINDOW ROW REGEX MS"
-               " | wait-screen WINDOW PNG MS SLACK | unfocus | wait-sound FILE MS"
-               " | count-sound FILE BYTES | key-latency WINDOW ROW COL N"
-               " | first-content MS PROGRAM [ARG...] | screen-text WINDOW | mute-display FILE\n";
+  std::cerr
+      << "usage: window_probe close WINDOW | text WINDOW | wait-row WINDOW ROW REGEX MS"
+         " | wait-screen WINDOW PNG MS SLACK | screen-shows WINDOW PNG MS SLACK | cover WINDOW MS"
+         " | unfocus | wait-sound FILE MS"
+         " | count-sound FILE BYTES | key-latency WINDOW ROW COL N"
+         " | first-content MS PROGRAM [ARG...] | screen-text WINDOW | mute-display FILE\n";
   return kStatusMisuse;
 }
 
@@ -522,6 +552,13 @@ int main(int argc, char** argv) {
   if (command == "wait-screen" && argc == 6) {
     return wait_screen(display.get(), *window, argv[3],
                        std::chrono::milliseconds(std::atol(argv[4])), std::atoi(argv[5]));
+  }
+  if (command == "screen-shows" && argc == 6) {
+    return wait_screen(display.get(), *window, argv[3],
+                       std::chrono::milliseconds(std::atol(argv[4])), std::atoi(argv[5]), true);
+  }
+  if (command == "cover" && argc == 4) {
+    return cover(display.get(), *window, std::chrono::milliseconds(std::atol(argv[3])));
   }
   return usage();
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <span>
 
+#include "runtime/window/sound_library_quiet.h"
+
 namespace rt {
 namespace {
 
@@ -35,6 +37,7 @@ AudioOutput::~AudioOutput() {
 
 bool AudioOutput::open(std::string& error) {
   if (device_ != 0) return true;
+  quiet_sound_library();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return false;

@@ -4,7 +4,8 @@
 #    instructions with their jingles included, is played in the window to the menu;
 #  - no audio driver at all: joiner says so in one line on stderr, and goes through a
 #    wrong answer, its pause and a banner with its jingle; Ctrl+M (the sound toggle) tries
-#    no device again and never reaches the drill, even typed amid a name.
+#    no device again and never reaches the drill, even typed amid a name;
+#  - no sound card for ALSA: one line of the drill's on stderr, none of ALSA's.
 #   silent_drill.sh BIN_DIR PROBE LESSON_SCRIPT
 # LESSON_SCRIPT is a headless script of a whole tense lesson (type and key lines only).
 bin_dir=${1:?usage: silent_drill.sh BIN_DIR PROBE LESSON_SCRIPT}
@@ -79,6 +80,20 @@ check_no_audio_driver() {
     fail "no audio driver: stderr does not say so: $(cat "$work/stderr")"
 }
 
+# ALSA asked for a card that is not there (as on a machine with none): its own lines stay
+# off the terminal, and one line of the drill's says there is no sound.
+check_no_sound_card() {
+  start_drill tense SDL_AUDIODRIVER=alsa ALSA_CARD=NoSuchCard || return
+  end_drill term "no sound card" || return
+  [ "$drill_status" -eq 0 ] || fail "no sound card: exit status $drill_status, expected 0"
+  local lines
+  lines=$(wc -l <"$work/stderr")
+  [ "$lines" -eq 1 ] || fail "no sound card: $lines lines on stderr, expected 1: $(cat "$work/stderr")"
+  grep -q '^tense: no sound (' "$work/stderr" ||
+    fail "no sound card: stderr does not say so: $(cat "$work/stderr")"
+}
+
 check_dummy_device
 check_no_audio_driver
+check_no_sound_card
 finish

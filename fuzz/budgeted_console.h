@@ -55,8 +55,8 @@ class Budget : public rt::KeySource, public rt::EventSink {
     return backend_.next_key();
   }
 
-  void picture(std::string_view name, rt::PictureEvent event) override {
-    backend_.events().picture(name, event);
+  void picture(std::string_view name, rt::PictureEvent event, std::string_view why) override {
+    backend_.events().picture(name, event, why);
   }
   void note(const rt::Note& note) override { backend_.events().note(note); }
   void restart() override {

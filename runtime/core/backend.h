@@ -26,19 +26,20 @@ struct ProgramExit {
 
 enum class PictureEvent { Loaded, Missing, Unreadable };
 
-// How a warning puts a picture that could not be shown: "is missing", "is not a picture file".
 // The timer's day: timer_seconds runs from 0 up to this and starts again at midnight.
 constexpr double kSecondsPerDay = 86400.0;
 
-constexpr std::string_view picture_problem(PictureEvent event) {
-  return event == PictureEvent::Missing ? "is missing" : "is not a picture file";
+// The line that tells why a picture could not be shown and where it was looked for.
+inline std::string picture_warning(std::string_view name, std::string_view why) {
+  return "the picture " + std::string(name) + " cannot be shown: " + std::string(why);
 }
 
 // The events a headless driver follows; a window shows them or lets them pass.
 class EventSink {
  public:
   virtual ~EventSink() = default;
-  virtual void picture(std::string_view name, PictureEvent event) = 0;
+  // why: "" when loaded, else the reason and the place ("not found in /usr/share/...").
+  virtual void picture(std::string_view name, PictureEvent event, std::string_view why) = 0;
   virtual void note(const Note& note) = 0;
   virtual void restart() = 0;
   virtual void run(std::string_view program) = 0;  // the hand-over to another program

@@ -1,7 +1,14 @@
 #include "runtime/core/console.h"
 
-#include <fstream>
-#include <iterator>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -16,18 +23,63 @@ constexpr std::string_view kMenuProgram = "menu";
 // No picture file can be longer: a header, a length of at most 65535 and one end byte.
 constexpr std::uintmax_t kLongestPictureFile = 7 + 65535 + 1;
 
-std::optional<std::vector<std::uint8_t>> read_small_regular_file(
-    const std::filesystem::path& file) {
+// What an errno says, as a reason in a line of ours: "not found", "permission denied".
+std::string reason_of(int error_number) {
+  if (error_number == ENOENT) return "not found";
+  std::string text = std::strerror(error_number);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+// Why no file of the name was found in folder, and where it was looked for.
+std::string why_not_found(const std::filesystem::path& folder) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error || size > kLongestPictureFile) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return std::nullopt;
-  return bytes;
+  if (!std::filesystem::is_directory(folder, error)) return "no folder " + folder.string();
+  if (DIR* listing = ::opendir(folder.c_str())) {
+    ::closedir(listing);
+    return "not found in " + folder.string();
+  }
+  return "cannot look in " + folder.string() + ": " + reason_of(errno);
+}
+
+// A picture file read whole, or why not: its path and the reason.
+struct PictureFile {
+  std::optional<std::vector<std::uint8_t>> bytes;
+  PictureEvent problem = PictureEvent::Unreadable;
+  std::string why;
+};
+
+PictureFile read_picture_file(const std::filesystem::path& file) {
+  PictureFile read;
+  const auto fail = [&](int error_number) {
+    read.problem = error_number == ENOENT ? PictureEvent::Missing : PictureEvent::Unreadable;
+    read.why = file.string() + ": " +
+               (error_number != 0 ? reason_of(error_number) : std::string("not a picture file"));
+    return read;
+  };
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<std::uintmax_t>(status.st_size) > kLongestPictureFile) {
+    ::close(fd);
+    return fail(0);
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t count = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      const int error_number = count < 0 ? errno : 0;
+      ::close(fd);
+      return fail(error_number);
+    }
+    got += static_cast<std::size_t>(count);
+  }
+  ::close(fd);
+  read.bytes = std::move(bytes);
+  return read;
 }
 
 std::string_view trim_blanks(std::string_view text) {
@@ -112,17 +164,21 @@ void Console::play_macro(std::string_view macro) {
 bool Console::load_picture(std::string_view file_name) {
   const auto path = find_file_ignoring_case(data_dir_, file_name);
   if (!path) {
-    events_.picture(file_name, PictureEvent::Missing);
+    events_.picture(file_name, PictureEvent::Missing, why_not_found(data_dir_));
     return false;
   }
-  const auto file = read_small_regular_file(*path);
-  const auto picture = file ? decode_picture(*file) : std::nullopt;
+  const PictureFile file = read_picture_file(*path);
+  if (!file.bytes) {
+    events_.picture(file_name, file.problem, file.why);
+    return false;
+  }
+  const auto picture = decode_picture(*file.bytes);
   if (!picture) {
-    events_.picture(file_name, PictureEvent::Unreadable);
+    events_.picture(file_name, PictureEvent::Unreadable, path->string() + ": not a picture file");
     return false;
   }
   screen_.copy_from(*picture);
-  events_.picture(file_name, PictureEvent::Loaded);
+  events_.picture(file_name, PictureEvent::Loaded, "");
   return true;
 }
 

@@ -46,21 +46,28 @@ std::optional<std::filesystem::path> find_file_ignoring_case(const std::filesyst
       name.find('\0') != std::string_view::npos) {
     return std::nullopt;
   }
+  namespace fs = std::filesystem;
   std::error_code error;
-  const std::filesystem::path exact = dir / std::string(name);
-  if (std::filesystem::exists(std::filesystem::symlink_status(exact, error))) return exact;
+  const fs::path exact = dir / std::string(name);
+  if (fs::exists(fs::status(exact, error))) return exact;
 
-  std::optional<std::filesystem::path> found;
-  for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end;
-       it.increment(error)) {
-    const std::filesystem::path candidate = it->path();
-    // Of several names differing only in case, the first in sort order wins, every time.
-    if (equal_ignoring_case(candidate.filename().string(), name) &&
-        (!found || candidate < *found)) {
-      found = candidate;
+  // A name that leads to a file wins over one that leads nowhere (a dangling link); of
+  // several alike, the first in sort order, every time. One that leads nowhere is still
+  // found when it is all there is, so that its reader can say why.
+  std::optional<fs::path> leads_somewhere;
+  std::optional<fs::path> any;
+  if (fs::exists(fs::symlink_status(exact, error))) any = exact;
+  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    const fs::path candidate = it->path();
+    if (!equal_ignoring_case(candidate.filename().string(), name)) continue;
+    std::error_code ignored;
+    if (fs::exists(fs::status(candidate, ignored)) &&
+        (!leads_somewhere || candidate < *leads_somewhere)) {
+      leads_somewhere = candidate;
     }
+    if (!any || (*any != exact && candidate < *any)) any = candidate;
   }
-  return found;
+  return leads_somewhere ? leads_somewhere : any;
 }
 
 }  // namespace rt

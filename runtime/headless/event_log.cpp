@@ -43,7 +43,7 @@ void EventLog::line(std::string_view text) {
 
 void EventLog::tell(std::string_view text) const { rt::tell(program_name_, text); }
 
-void EventLog::picture(std::string_view name, PictureEvent event) {
+void EventLog::picture(std::string_view name, PictureEvent event, std::string_view why) {
   std::string text = "picture ";
   text += name;
   text += ' ';
@@ -51,7 +51,7 @@ void EventLog::picture(std::string_view name, PictureEvent event) {
   line(text);
   // The drill goes on with a black picture area; whoever runs it is told why, as in a window.
   if (event != PictureEvent::Loaded) {
-    tell("the picture " + std::string(name) + ' ' + std::string(picture_problem(event)));
+    tell(picture_warning(name, why));
   }
 }
 

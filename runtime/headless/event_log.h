@@ -24,7 +24,7 @@ class EventLog final : public EventSink {
   void line(std::string_view text);        // one event: "ready", "beep", ...; throws EventsLost
   void tell(std::string_view text) const;  // one line on standard error, not an event
 
-  void picture(std::string_view name, PictureEvent event) override;
+  void picture(std::string_view name, PictureEvent event, std::string_view why) override;
   void note(const Note& note) override;
   void restart() override;
   void run(std::string_view program) override;

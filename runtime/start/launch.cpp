@@ -29,6 +29,12 @@ std::string exec_program(const std::filesystem::path& folder, std::string_view n
   const std::filesystem::path path = folder / std::string(name);
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
+  if (error == std::errc::too_many_symbolic_link_levels) {
+    return "a symbolic link loop: " + path.string();
+  }
+  if (error && error != std::errc::no_such_file_or_directory) {
+    return "cannot look at " + path.string() + " (" + error.message() + ")";
+  }
   if (!std::filesystem::exists(status)) return "no such program: " + path.string();
   if (std::filesystem::is_directory(status)) return "a folder, not a program: " + path.string();
   if (::access(path.c_str(), X_OK) != 0) {

@@ -39,14 +39,9 @@ double local_seconds_since_midnight() {
          static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// A folder given that is not there is told once, by the picture that is not found in it.
 std::filesystem::path data_folder_for(const DrillOptions& options, const std::string& name) {
-  if (options.data_dir) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(*options.data_dir, error)) {
-      std::cerr << name << ": data folder " << *options.data_dir << " not found\n";
-    }
-    return *options.data_dir;
-  }
+  if (options.data_dir) return *options.data_dir;
   return choose_data_folder(data_folder_candidates(own_executable_folder()), name);
 }
 

@@ -2,20 +2,19 @@
 // shown is told on standard error; the rest the pupil sees in the window itself.
 #pragma once
 
-#include <iostream>
 #include <string>
 #include <string_view>
 
 #include "runtime/core/backend.h"
+#include "runtime/core/messages.h"
 
 namespace rt {
 
 class WindowEvents final : public EventSink {
  public:
   explicit WindowEvents(std::string program_name) : program_name_(std::move(program_name)) {}
-  void picture(std::string_view name, PictureEvent event) override {
-    if (event == PictureEvent::Loaded) return;
-    std::cerr << program_name_ << ": the picture " << name << ' ' << picture_problem(event) << '\n';
+  void picture(std::string_view name, PictureEvent event, std::string_view why) override {
+    if (event != PictureEvent::Loaded) tell(program_name_, picture_warning(name, why));
   }
   void note(const Note&) override {}
   void restart() override {}

@@ -26,7 +26,7 @@ struct Row {
   std::function<Play(const TempFolder&)> setup;
   const char* sees;   // a text on the screen when the run ends
   const char* event;  // a line of the event log
-  const char* says;   // all that stderr says
+  const char* says;   // all that stderr says, DIR standing for the data folder
   Band band = Band::Any;
   std::size_t first_name_length = 0;  // as the drill keeps it; 0: not checked
   bool passes_midnight = false;
@@ -97,46 +97,65 @@ const std::string kScreenBytes = random_bytes(rt::kScreenBytes, 7);
 const Row kRows[] = {
     {"tense.pic missing", opening_with(Drill::Tense, [](const TempFolder&) {}),
      " What is your first name?", "picture tense.pic missing",
-     "tense: the picture tense.pic is missing\n", Band::Blank},
+     "tense: the picture tense.pic cannot be shown: not found in DIR\n", Band::Blank},
     {"joiner.PIC missing", opening_with(Drill::Joiner, [](const TempFolder&) {}),
      " What is your first name?", "picture joiner.PIC missing",
-     "joiner: the picture joiner.PIC is missing\n", Band::Blank},
+     "joiner: the picture joiner.PIC cannot be shown: not found in DIR\n", Band::Blank},
     {"picture cut short",
      opening_with(Drill::Tense,
                   [](const TempFolder& f) {
                     f.write("tense.pic", header(16384) + kScreenBytes.substr(0, 1000));
                   }),
      " What is your first name?", "picture tense.pic unreadable",
-     "tense: the picture tense.pic is not a picture file\n", Band::Blank},
+     "tense: the picture tense.pic cannot be shown: DIR/tense.pic: not a picture file\n",
+     Band::Blank},
     {"picture too long",
      opening_with(Drill::Tense,
                   [](const TempFolder& f) {
                     f.write("tense.pic", header(16384) + kScreenBytes + "trailing junk");
                   }),
      " What is your first name?", "picture tense.pic unreadable",
-     "tense: the picture tense.pic is not a picture file\n", Band::Blank},
+     "tense: the picture tense.pic cannot be shown: DIR/tense.pic: not a picture file\n",
+     Band::Blank},
     {"bare screen bytes one too many",
      opening_with(Drill::Joiner,
                   [](const TempFolder& f) { f.write("joiner.pic", kScreenBytes + "x"); }),
      " What is your first name?", "picture joiner.PIC unreadable",
-     "joiner: the picture joiner.PIC is not a picture file\n", Band::Blank},
+     "joiner: the picture joiner.PIC cannot be shown: DIR/joiner.pic: not a picture file\n",
+     Band::Blank},
     {"random bytes",
      opening_with(Drill::Tense,
                   [](const TempFolder& f) { f.write("tense.pic", random_bytes(5000, 3)); }),
      " What is your first name?", "picture tense.pic unreadable",
-     "tense: the picture tense.pic is not a picture file\n", Band::Blank},
+     "tense: the picture tense.pic cannot be shown: DIR/tense.pic: not a picture file\n",
+     Band::Blank},
     {"random bytes of the screen's size, shown as they are",
      opening_with(Drill::Joiner, [](const TempFolder& f) { f.write("JOINER.PIC", kScreenBytes); }),
      " What is your first name?", "picture joiner.PIC loaded", "", Band::Picture},
     {"empty picture file",
      opening_with(Drill::Tense, [](const TempFolder& f) { f.write("tense.pic", ""); }),
      " What is your first name?", "picture tense.pic unreadable",
-     "tense: the picture tense.pic is not a picture file\n", Band::Blank},
+     "tense: the picture tense.pic cannot be shown: DIR/tense.pic: not a picture file\n",
+     Band::Blank},
     {"a folder in the picture's place",
      opening_with(Drill::Tense,
                   [](const TempFolder& f) { fs::create_directory(f.path() / "tense.pic"); }),
      " What is your first name?", "picture tense.pic unreadable",
-     "tense: the picture tense.pic is not a picture file\n", Band::Blank},
+     "tense: the picture tense.pic cannot be shown: DIR/tense.pic: not a picture file\n",
+     Band::Blank},
+    {"a dangling tense.pic beside a good Tense.PIC",
+     opening_with(Drill::Tense,
+                  [](const TempFolder& f) {
+                    fs::create_symlink("nowhere", f.path() / "tense.pic");
+                    f.write("Tense.PIC", header(16384) + kScreenBytes);
+                  }),
+     " What is your first name?", "picture tense.pic loaded", "", Band::Picture},
+    {"a dangling tense.pic alone",
+     opening_with(
+         Drill::Tense,
+         [](const TempFolder& f) { fs::create_symlink("nowhere", f.path() / "tense.pic"); }),
+     " What is your first name?", "picture tense.pic missing",
+     "tense: the picture tense.pic cannot be shown: DIR/tense.pic: not found\n", Band::Blank},
     {"the data folder missing",
      [](const TempFolder& f) {
        Play run(Drill::Joiner);
@@ -145,7 +164,7 @@ const Row kRows[] = {
        return run;
      },
      " What is your first name?", "picture joiner.PIC missing",
-     "joiner: the picture joiner.PIC is missing\n", Band::Blank},
+     "joiner: the picture joiner.PIC cannot be shown: no folder DIR\n", Band::Blank},
 
     // The whole line is kept up to the line limit; the message then has one word too
     // long for a line, and the question still follows.
@@ -173,6 +192,14 @@ const Row kRows[] = {
      " Do you want to play again? n", "run menu", "", Band::Picture, 3, true},
 };
 
+// The text with each DIR put as the data folder's path.
+std::string with_folder(std::string text, const fs::path& folder) {
+  for (auto at = text.find("DIR"); at != std::string::npos; at = text.find("DIR", at + 1)) {
+    text.replace(at, 3, folder.string());
+  }
+  return text;
+}
+
 TEST(BadInputs, EveryRowKeepsTheDrillGoing) {
   for (const Row& row : kRows) {
     TempFolder folder;
@@ -185,7 +212,7 @@ TEST(BadInputs, EveryRowKeepsTheDrillGoing) {
     EXPECT_NE(outcome.screen.find(row.sees), std::string::npos) << "sees: " << row.sees;
     EXPECT_NE(outcome.events.find(std::string(row.event) + "\n"), std::string::npos)
         << "event: " << row.event;
-    EXPECT_EQ(outcome.stderr_text, row.says);
+    EXPECT_EQ(outcome.stderr_text, with_folder(row.says, run.data_dir));
     if (row.band == Band::Blank) {
       EXPECT_TRUE(outcome.band_blank);
     }

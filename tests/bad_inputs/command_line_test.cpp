@@ -87,19 +87,26 @@ std::vector<CommandRow> command_rows(const TempFolder& work) {
   const std::string no_menu =
       "tense: cannot start menu: no such program: " + (alone / "menu").string() + "\n";
   const std::string dump = (work.path() / "screen.txt").string();
+  // Another copy whose `menu` beside it is a link to itself.
+  const fs::path looped = work.path() / "looped";
+  fs::create_directory(looped);
+  fs::copy_file(program("tense"), looped / "tense");
+  fs::copy_file(program("grammar-drills-window.so"), looped / "grammar-drills-window.so");
+  fs::create_symlink("menu", looped / "menu");
+  const std::string no_display =
+      "tense: cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
 
   return {
       {"--data pointing nowhere",
        shell_quoted(program("tense")) + " --headless --clock 36000 --script - --data " +
            shell_quoted(nowhere),
        "key esc\n", "picture tense.pic missing\nready\nrun menu\n",
-       "tense: data folder " + nowhere.string() +
-           " not found\ntense: the picture tense.pic is missing\n"},
+       "tense: the picture tense.pic cannot be shown: no folder " + nowhere.string() + "\n"},
       {"--data pointing to an empty folder",
        shell_quoted(program("joiner")) + " --headless --clock 36000 --script - --data " +
            shell_quoted(empty),
        "key esc\n", "picture joiner.PIC missing\nready\nrun menu\n",
-       "joiner: the picture joiner.PIC is missing\n"},
+       "joiner: the picture joiner.PIC cannot be shown: not found in " + empty.string() + "\n"},
       {"Escape at the first prompt in the headless mode: run menu, whether menu exists or not",
        shell_quoted(alone / "tense") + " --headless --clock 36000 --script - --data " +
            shell_quoted(shipped_data()),
@@ -128,7 +135,24 @@ std::vector<CommandRow> command_rows(const TempFolder& work) {
       {"picture missing and no menu, in a window",
        shell_quoted(fs::path(TEST_SOURCE_DIR) / "tests/bad_inputs/escape_in_window.sh") + " " +
            shell_quoted(alone / "tense") + " --mute --data " + shell_quoted(empty),
-       "", "", "tense: the picture tense.pic is missing\n" + no_menu, true},
+       "", "",
+       "tense: the picture tense.pic cannot be shown: not found in " + empty.string() + "\n" +
+           no_menu,
+       true},
+      {"a menu beside the program that is a symbolic link loop, in a window",
+       shell_quoted(fs::path(TEST_SOURCE_DIR) / "tests/bad_inputs/escape_in_window.sh") + " " +
+           shell_quoted(looped / "tense") + " --mute --data " + shell_quoted(shipped_data()),
+       "", "",
+       "tense: cannot start menu: a symbolic link loop: " + (looped / "menu").string() + "\n",
+       true},
+      {"an empty DISPLAY, as an unset one",
+       "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY= " + shell_quoted(program("tense")) +
+           " --mute",
+       "", "", no_display, false, 1},
+      {"no DISPLAY at all",
+       "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + shell_quoted(program("tense")) +
+           " --mute",
+       "", "", no_display, false, 1},
   };
 }
 

@@ -91,6 +91,9 @@ TEST(Launch, ReasonsWhenTheMenuCannotStart) {
   EXPECT_NE(rt::exec_program(folder.path(), "menu").find("not executable"), std::string::npos);
   EXPECT_NE(rt::exec_program(folder.path(), "folder").find("folder"), std::string::npos);
   EXPECT_NE(rt::exec_program(folder.path(), "../menu").find("not a plain"), std::string::npos);
+  std::filesystem::create_symlink("loop", folder / "loop");
+  EXPECT_EQ(rt::exec_program(folder.path(), "loop"),
+            "a symbolic link loop: " + (folder / "loop").string());
 }
 
 TEST(Launch, StartsTheProgramFromTheGivenFolderWithItsPathAsArgvZero) {

@@ -144,7 +144,7 @@ class SlowKeyboard : public rt::Backend, public rt::KeySource, public rt::EventS
   void play_notes(const std::vector<rt::Note>&, bool) override {}
   void beep() override {}
   void cursor_moved(int, int, bool) override {}
-  void picture(std::string_view, rt::PictureEvent) override {}
+  void picture(std::string_view, rt::PictureEvent, std::string_view) override {}
   void note(const rt::Note&) override {}
   void restart() override {}
   void run(std::string_view) override {}

@@ -35,6 +35,11 @@ Told load(const TempFolder& data, const std::string& name, During during) {
 }
 
 TEST(PictureReason, NoDescriptorLeftIsToldAsTooManyOpenFiles) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' own checks open a pipe to look at memory: with no descriptor left
+  // they report a fault where there is none.
+  GTEST_SKIP() << "the sanitizers need descriptors of their own";
+#endif
   TempFolder data;
   const auto file = data.write("drill.pic", std::string(16384, 'U'));
   const Told told = load(data, "drill.pic", [](auto load_it) {

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "runtime/core/messages.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/headless/script_file.h"
 #include "runtime/headless/script_reader.h"
@@ -48,8 +49,7 @@ std::filesystem::path data_folder_for(const DrillOptions& options, const std::st
 // Tells the event sink, then reports whether the name may be started at all.
 bool announce_program(EventSink& events, const DrillProgram& program, const ProgramExit& exit) {
   if (!is_plain_program_name(exit.program)) {
-    std::cerr << program.name << ": cannot start " << exit.program
-              << ": not a plain program name\n";
+    tell(program.name, "cannot start " + exit.program + ": not a plain program name");
     return false;
   }
   events.run(exit.program);
@@ -65,7 +65,7 @@ std::string lost_events_text(const EventsLost& lost) {
 int run_headless(const DrillOptions& options, const DrillProgram& program,
                  const ClosedStreams& closed) {
   const auto fail = [&program](const std::string& message) {
-    std::cerr << program.name << ": " << message << '\n';
+    tell(program.name, message);
     return kStatusFailure;
   };
   if (closed.output)
@@ -122,7 +122,7 @@ int run_in_window(const DrillOptions& options, const DrillProgram& first,
   std::string error;
   std::unique_ptr<WindowBackend> backend = open_window_module(window, error);
   if (!backend) {
-    std::cerr << first.name << ": cannot open a window: " << error << '\n';
+    tell(first.name, "cannot open a window: " + error);
     return kStatusFailure;
   }
   const DrillProgram* program = &first;
@@ -143,7 +143,7 @@ int run_in_window(const DrillOptions& options, const DrillProgram& first,
       const auto folder = own_executable_folder();
       const std::string reason =
           folder ? exec_program(*folder, exit.program) : "the folder of this program is unknown";
-      std::cerr << program->name << ": cannot start " << exit.program << ": " << reason << '\n';
+      tell(program->name, "cannot start " + exit.program + ": " + reason);
       return kStatusOk;
     }
     backend->hand_over(next->name);
@@ -180,7 +180,8 @@ int drill_main(int argc, char** argv, const DrillProgram& program,
       std::cout << version_text(program.name) << std::flush;
       return kStatusOk;
     case ParsedOptions::Action::Error:
-      std::cerr << program.name << ": " << parsed.error << '\n' << usage_text(program.name);
+      tell(program.name, parsed.error);
+      std::cerr << usage_text(program.name);
       return kStatusUsage;
     case ParsedOptions::Action::Run:
       break;
@@ -191,7 +192,7 @@ int drill_main(int argc, char** argv, const DrillProgram& program,
   } catch (const ProgramExit&) {
     return kStatusOk;  // an exit thrown outside a run (e.g. while a console starts)
   } catch (const std::exception& error) {
-    std::cerr << program.name << ": " << error.what() << '\n';
+    tell(program.name, error.what());
     return kStatusFailure;
   }
 }

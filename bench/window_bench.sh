@@ -5,6 +5,7 @@
 # letters, read back from the window), the time to the first frame with content, the
 # resident memory with the window at 1920x1080 and at 3840x2160, the time of one whole
 # frame at 3840x2160, and a headless start beside a C++ hello-world built the same way.
+# The machine's other work moves these figures: compare runs made side by side.
 #   bench/window_bench.sh BIN_DIR
 # BIN_DIR holds the built drills, window_probe and window_frame_timer.
 # SECONDS_MEASURED (default 5) sets the length of the idle measurement.
@@ -104,18 +105,21 @@ echo "whole frame at 3840x2160: $("$timer" 40) ms (median of 40)"
 stop_pid "$xvfb_pid"
 xvfb_pid=
 
-# A headless start to the first prompt beside a hello-world built with the same compiler
-# and optimisation, both run one after the other, many times.
-cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$bin/../CMakeCache.txt" 2>/dev/null || true)
-printf '#include <iostream>\nint main() { std::cout << "hello, world\\n"; }\n' >"$work/hello.cpp"
-"${cxx:-c++}" -O2 -g -o "$work/hello" "$work/hello.cpp"
+# A headless start to the first prompt beside the build's hello-world (bench/hello_world.cpp,
+# built like the drills), both run one after the other, many times.
+hello=$bin/hello_world
+if [ ! -x "$hello" ]; then  # an older build: the same program, built the same way here
+  cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$bin/../CMakeCache.txt" 2>/dev/null || true)
+  "${cxx:-c++}" -O2 -g -o "$work/hello" "$here/bench/hello_world.cpp"
+  hello=$work/hello
+fi
 echo quit >"$work/quit.script"
 runs=200 drill_us=0 hello_us=0
 for _ in $(seq "$runs"); do
   start=${EPOCHREALTIME//[.,]/}
   "$bin/tense" --headless --script "$work/quit.script" --clock 36000 >/dev/null
   middle=${EPOCHREALTIME//[.,]/}
-  "$work/hello" >/dev/null
+  "$hello" >/dev/null
   end=${EPOCHREALTIME//[.,]/}
   drill_us=$((drill_us + middle - start)) hello_us=$((hello_us + end - middle))
 done

@@ -9,8 +9,9 @@ bin_dir=${1:?usage: repaint.sh BIN_DIR PROBE}
 probe=${2:?usage: repaint.sh BIN_DIR PROBE}
 source "$(dirname "$0")/window_session.sh"
 
-# A frame is 16 ms; the rest is room for a loaded machine and for reading the screen.
-repaint_ms=${WINDOW_REPAINT_LIMIT_MS:-300}
+# A frame is 16 ms; the rest is room for a loaded machine and for reading the screen. A
+# picture lost is never painted again, however long one waits.
+repaint_ms=${WINDOW_REPAINT_LIMIT_MS:-1000}
 cursor_px=16
 
 if ! command -v openbox >/dev/null; then

@@ -96,7 +96,7 @@ start_drill() {
   drill_pid=$!
   window_id=$(window_of "$drill_pid")
   if [ -z "$window_id" ]; then
-    fail "$name: no window appeared"
+    fail "$name: no window appeared; its stderr: $(cat "$work/stderr")"
     return 1
   fi
   expect_row 10 'Do you want instructions' 15000 "$name: the first question" || return 1

@@ -49,9 +49,13 @@ test: test-config
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The Debian package: programs only, installed under /usr, in $(PACKAGE_BUILD)/.
+# The Debian package: programs only, installed under /usr, in $(PACKAGE_BUILD)/, built
+# with Debian's hardening flags (dpkg-buildflags) like any package of the distribution.
 package:
 	$(call install_missing,$(PACKAGE_PACKAGES))
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DDRILLS_TESTS=OFF
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)

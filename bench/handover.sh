@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The hand-over between the suite's programs in one window, under Xvfb with openbox: the
 # time from a key press to the next program's first screen, read from the window's pixels.
-# Escape in tense -> the menu, Enter in the menu -> tense, RUNS times each.
+# Escape in tense -> the menu, Enter in the menu -> tense, RUNS times each; and beside it
+# the hand-over by exec (a `menu` that is another file: the window closes and a new one
+# opens), as every hand-over was before the programs shared one window.
 #   bench/handover.sh [BIN_DIR]     (BIN_DIR holds grammar-drills, its names, window_probe)
 # The times include xdotool's start (a few ms): they are an upper bound.
 set -u
@@ -70,5 +72,42 @@ report() {  # LABEL TIMES...
     END { printf "%-32s median %4d ms  min %4d ms  max %4d ms  mean %6.1f ms (%d runs)\n",
                  l, t[int((n + 1) / 2)], t[1], t[n], sum / n, n }'
 }
+kill "${pids[-1]}" 2>/dev/null
+
+# The same Escape with a menu that is a copy (another file): started by exec.
+copy=$work/copy
+mkdir -p "$copy"
+cp "$bin/grammar-drills" "$copy/menu"
+cp "$bin/grammar-drills" "$copy/tense"
+[ -e "$bin/grammar-drills-window.so" ] && cp "$bin/grammar-drills-window.so" "$copy/"  # the window
+find "$bin" -maxdepth 1 -iname '*.pic' -exec cp {} "$copy/" \;
+by_exec=()
+for _ in $(seq "$runs"); do
+  "$copy/tense" --mute 2>/dev/null &
+  pid=$!
+  pids+=("$pid")
+  old=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" | head -n1)
+  "$probe" wait-screen "$old" "$work/tense.png" 10000 16 >/dev/null || exit 1
+  xdotool windowfocus --sync "$old"
+  start=${EPOCHREALTIME//[.,]/}
+  xdotool key --delay 0 Escape
+  # The new window may even get the old one's id: look at whatever window the process has
+  # until one shows the menu.
+  shown=
+  for _ in $(seq 400); do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
+    if [ -n "$window" ] &&
+      "$probe" wait-screen "$window" "$work/menu.png" 50 16 >"$work/shown" 2>/dev/null; then
+      shown=yes
+      break
+    fi
+  done
+  [ -n "$shown" ] || { echo "handover: the menu never showed after the exec"; exit 1; }
+  by_exec+=($((($(sed -n 's/^shown_at_us //p' "$work/shown") - start) / 1000)))
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+done
+
 report "Enter in the menu -> tense" "${to_drill[@]}"
 report "Escape in tense -> the menu" "${to_menu[@]}"
+report "Escape -> the menu, by exec" "${by_exec[@]}"

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace rt {
 namespace {
 
@@ -16,6 +20,36 @@ std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
   const std::uint32_t green =
       (((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight) >> 8) & 0x00FF00u;
   return kOpaque | red_blue | green;
+}
+
+// A long row copied into the window's pixels with stores that bypass the cache: the
+// pixels are for the display to read, not for this program, and a whole 4K frame is
+// drawn about twice as fast so. Short rows (a cursor's blink) are plain copies.
+constexpr std::size_t kStreamedRowPixels = 512;
+
+void copy_row(std::uint32_t* out, const std::uint32_t* in, std::size_t pixels) {
+#if defined(__SSE2__)
+  if (pixels >= kStreamedRowPixels) {
+    std::size_t i = 0;
+    for (; i < pixels && (reinterpret_cast<std::uintptr_t>(out + i) & 15u) != 0; ++i) {
+      out[i] = in[i];
+    }
+    for (; i + 4 <= pixels; i += 4) {
+      _mm_stream_si128(reinterpret_cast<__m128i*>(out + i),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)));
+    }
+    for (; i < pixels; ++i) out[i] = in[i];
+    return;
+  }
+#endif
+  std::memcpy(out, in, pixels * sizeof(std::uint32_t));
+}
+
+// The streamed stores are seen by every reader of the pixels from here on.
+void finish_rows() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
 }
 
 }  // namespace
@@ -65,18 +99,12 @@ Rect SharpScaler::draw(std::span<const std::uint32_t> frame, SourceArea area, st
   };
   int upper_row = -1;
   int lower_row = -1;
-  const auto span_bytes = static_cast<std::size_t>(xs.end - xs.begin) * sizeof(std::uint32_t);
-  const std::uint32_t* previous_out = nullptr;  // the last row drawn, when it was unblended
-  int previous_first = -1;
+  const auto span_pixels = static_cast<std::size_t>(xs.end - xs.begin);
   for (int j = ys.begin; j < ys.end; ++j) {
     const AxisSample& row = rows_[static_cast<std::size_t>(j)];
     std::uint32_t* out = target + static_cast<std::ptrdiff_t>(dest_.y + j) * pitch + dest_.x;
-    // Most rows of a large window repeat the one above: copied whole, not blended again.
-    if (row.weight == 0 && previous_out != nullptr && row.first == previous_first) {
-      std::memcpy(out + xs.begin, previous_out + xs.begin, span_bytes);
-      previous_out = out;
-      continue;
-    }
+    // Most rows of a large window repeat the one above: its source line is blended along x
+    // once, and copied for each.
     if (row.first != upper_row) {
       if (row.first == lower_row) {
         std::swap(upper_, lower_);
@@ -87,12 +115,9 @@ Rect SharpScaler::draw(std::span<const std::uint32_t> frame, SourceArea area, st
       upper_row = row.first;
     }
     if (row.weight == 0) {
-      std::memcpy(out + xs.begin, upper_.data() + xs.begin, span_bytes);
-      previous_out = out;
-      previous_first = row.first;
+      copy_row(out + xs.begin, upper_.data() + xs.begin, span_pixels);
       continue;
     }
-    previous_out = nullptr;
     if (row.second != lower_row) {
       blend_row(row.second, lower_);
       lower_row = row.second;
@@ -103,6 +128,7 @@ Rect SharpScaler::draw(std::span<const std::uint32_t> frame, SourceArea area, st
       out[i] = blend(upper_[at], lower_[at], weight);
     }
   }
+  finish_rows();
   return {dest_.x + xs.begin, dest_.y + ys.begin, xs.end - xs.begin, ys.end - ys.begin};
 }
 

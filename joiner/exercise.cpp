@@ -67,6 +67,7 @@ void JoinerDrill::ask_linking_verb(const SentenceRecord& sentence) {
   if (answer == sentence.linking_verb) {
     praise();
   } else {
+    note_wrong_answer(answer, sentence.linking_verb);
     show_correction("The verb is ", sentence.linking_verb, rt::kMagenta);
     clear_below(kPlacementRow);
   }
@@ -77,9 +78,11 @@ void JoinerDrill::ask_linking_verb(const SentenceRecord& sentence) {
 }
 
 void JoinerDrill::ask_subject(const SentenceRecord& sentence) {
-  if (ask("The subject is: ", kWordLength) == sentence.subject) {
+  const std::string answer = ask("The subject is: ", kWordLength);
+  if (answer == sentence.subject) {
     praise();
   } else {
+    note_wrong_answer(answer, sentence.subject);
     show_correction("The subject is ", sentence.subject, rt::kWhite);
   }
   clear_below(kPlacementRow);
@@ -92,9 +95,11 @@ void JoinerDrill::ask_subject(const SentenceRecord& sentence) {
 
 void JoinerDrill::ask_complement(const SentenceRecord& sentence) {
   const std::string kind(kind_name(sentence.complement_kind));
-  if (ask("The predicate " + kind + " is: ", kWordLength) == sentence.complement) {
+  const std::string answer = ask("The predicate " + kind + " is: ", kWordLength);
+  if (answer == sentence.complement) {
     praise();
   } else {
+    note_wrong_answer(answer, sentence.complement);
     show_correction("The predicate " + kind + " is ", sentence.complement, rt::kWhite);
   }
   count_answer();

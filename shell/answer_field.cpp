@@ -8,12 +8,6 @@
 
 namespace shell {
 
-// Blank, apostrophe, "-" to ":", "A" to "Z", "a" to "z".
-bool in_default_key_set(unsigned char code) {
-  return code == ' ' || code == '\'' || (code > ',' && code < ';') || (code > '@' && code < '[') ||
-         (code > '`' && code < '{');
-}
-
 namespace {
 
 constexpr std::string_view kStepBackAndBlank = "\x1d \x1d";

@@ -7,11 +7,14 @@
 // and the saved cursor. One Lesson lives for one run.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "runtime/core/console.h"
+#include "shell/results_file.h"
 #include "shell/settings.h"
 
 namespace shell {
@@ -83,6 +86,14 @@ struct PupilNames {
   std::string last;
 };
 
+// Where a lesson that reaches its score report leaves its line, when the teacher asked
+// for a class results file.
+struct ResultsTarget {
+  std::string file;
+  std::string drill;       // "tense", "joiner"
+  std::string bank_title;  // empty for the built-in bank
+};
+
 class Lesson {
  public:
   Lesson(rt::Console& console, const DrillSettings& settings);
@@ -126,6 +137,9 @@ class Lesson {
   const Score& score() const { return score_; }
   const PupilNames& pupil_names() const { return names_; }
 
+  // From now on the score report appends this lesson's line to the results file.
+  void keep_results(ResultsTarget target) { results_ = std::move(target); }
+
  protected:
   // Polls until a key comes, resting between polls; the key text.
   std::string wait_for_key();
@@ -134,6 +148,8 @@ class Lesson {
   bool scoring() const { return score_.mode == ScoreMode::Scoring; }
   void start_scoring() { score_.mode = ScoreMode::Scoring; }
   void count_answer();  // while scoring
+  // A wrong answer, for the results file; answers while practising are not kept.
+  void note_wrong_answer(std::string_view typed, std::string_view expected);
   void count_scored_sentence() { ++score_.scored_sentences; }
   void set_pupil_names(PupilNames names) { names_ = std::move(names); }
 
@@ -145,11 +161,14 @@ class Lesson {
   void slide_praise(std::string_view message);
   [[noreturn]] void score_report_with_banner(const Score& score, std::string_view first_name);
   [[noreturn]] void score_report_below_header(const Score& score, std::string_view first_name);
+  void write_results(const Score& score);
 
   const DrillSettings& settings_;
   Score score_;
   PupilNames names_;
   CursorPlace saved_cursor_;
+  std::optional<ResultsTarget> results_;
+  std::vector<WrongAnswer> wrong_answers_;
 };
 
 // A number joined into a text: a blank then its digits, 5 -> " 5".

@@ -1,4 +1,6 @@
 // The end of a run: the score with its percentage, and the offer to play again.
+#include <ctime>
+#include <iostream>
 #include <string>
 
 #include "shell/lesson.h"
@@ -29,6 +31,7 @@ void print_score(Lesson& lesson, const Score& score, std::string_view first_name
 }  // namespace
 
 void Lesson::score_report(const Score& score, std::string_view first_name) {
+  write_results(score);
   if (settings_.score_report_style == ScoreReportStyle::BannerPictureHeading) {
     score_report_with_banner(score, first_name);
   }
@@ -55,6 +58,31 @@ void Lesson::score_report_below_header(const Score& score, std::string_view firs
   print_at(settings_.play_again_row, kPlayAgainCol, "Do you want to play again? ");
   if (is_yes(read_answer(kYesOrNo))) con_.restart_program();
   leave_to_menu();
+}
+
+void Lesson::note_wrong_answer(std::string_view typed, std::string_view expected) {
+  if (scoring()) wrong_answers_.push_back({std::string(typed), std::string(expected)});
+}
+
+// The lesson is whole once its score report is reached, whatever the pupil does next. A
+// line that cannot be written is told on stderr; the pupil sees the report all the same.
+void Lesson::write_results(const Score& score) {
+  if (!results_) return;
+  const LessonResult result{.drill = results_->drill,
+                            .bank_title = results_->bank_title,
+                            .first_name = names_.first,
+                            .last_name = names_.last,
+                            .right_count = score.right,
+                            .answer_count = score.answers,
+                            .percent = percent_of(score.right, score.answers),
+                            .wrong_answers = wrong_answers_};
+  const std::time_t now = std::time(nullptr);
+  std::tm local_time{};
+  ::localtime_r(&now, &local_time);
+  if (const std::string error = append_result(results_->file, result, local_time);
+      !error.empty()) {
+    std::cerr << results_->drill << ": " << error << '\n';
+  }
 }
 
 }  // namespace shell

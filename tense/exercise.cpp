@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/core/screen.h"
+#include "shell/default_key_set.h"
 #include "tense/tense_drill.h"
 
 namespace tense {
@@ -18,7 +19,7 @@ constexpr int kTenseListRow = 12;
 constexpr int kChoiceRow = 21;
 constexpr int kChosenRow = 14;
 
-constexpr shell::AnswerField kName{.max_length = 14};
+constexpr int kNameMostCharacters = 14;
 constexpr shell::AnswerField kVerb{.max_length = 20};
 constexpr shell::AnswerField kTenseNumber{.keys = "123456", .max_length = 1};
 
@@ -60,10 +61,11 @@ void TenseDrill::opening() {
   if (shell::is_yes(read_answer(shell::kYesOrNo))) show_instructions();
 
   print_at(kQuestionRow, 1, shell::kBlankLine, shell::LineEnd::Ended);
+  const shell::AnswerField name{.keys = shell::name_keys(), .max_length = kNameMostCharacters};
   print_at(kQuestionRow, 2, "What is your first name? ");
-  std::string first_name = read_answer(kName);
+  std::string first_name = read_answer(name);
   print_at(kLastNameRow, 2, "And your last name? ");
-  set_pupil_names({std::move(first_name), read_answer(kName)});
+  set_pupil_names({std::move(first_name), read_answer(name)});
 
   order_position_ = 1;
   con_.draw_line(0, 50, rt::kScreenWidth - 1, rt::kScreenHeight - 1, rt::kBlack,
@@ -88,6 +90,7 @@ void TenseDrill::verb_step(int last_sentence_row) {
   if (typed_verb == verb) {
     praise();
   } else {
+    note_wrong_answer(typed_verb, verb);
     const shell::CentredLine line = print_centred(last_sentence_row + kCorrectionRowsBelowSentence,
                                                   "The verb is " + verb + ".");
     const std::string boxed = verb + ".";
@@ -114,6 +117,7 @@ void TenseDrill::tense_step() {
   if (choice == record.tense) {
     praise();
   } else {
+    note_wrong_answer(tense_name(choice).substr(1), tense_name(record.tense).substr(1));
     explain_tense(record);
   }
 }

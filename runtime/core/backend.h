@@ -22,6 +22,7 @@ struct ProgramExit {
   };
   Kind kind;
   std::string program;
+  std::vector<std::string> arguments = {};  // options for it, e.g. {"--bank", "FILE"}
 };
 
 enum class PictureEvent { Loaded, Missing, Unreadable };

@@ -235,8 +235,8 @@ double Console::random_unit() { return rng_.next_unit(); }
 
 void Console::reseed(double seed) { rng_.reseed(seed); }
 
-void Console::run_program(std::string_view name) {
-  throw ProgramExit{ProgramExit::Kind::RunProgram, std::string(name)};
+void Console::run_program(std::string_view name, std::vector<std::string> arguments) {
+  throw ProgramExit{ProgramExit::Kind::RunProgram, std::string(name), std::move(arguments)};
 }
 
 void Console::restart_program() { throw ProgramExit{ProgramExit::Kind::Restart, {}}; }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/core/backend.h"
 #include "runtime/core/graphics_macro.h"
@@ -50,12 +51,13 @@ class Console {
   bool load_picture(std::string_view file_name);   // false: missing or unreadable, screen untouched
   std::string poll_key();                          // never waits: "", one char, or "\0" + scan code
   std::string read_line(std::string_view prompt);  // prompt unchanged, the line whole
-  std::string input_answer(std::string_view prompt);     // prompt + "? ", blanks around dropped
-  void beep();                                           // about 800 Hz for a quarter second
-  double timer_seconds();                                // seconds since midnight, with fraction
-  double random_unit();                                  // next r, 0 <= r < 1
-  void reseed(double seed);                              // restart the generator from seed
-  [[noreturn]] void run_program(std::string_view name);  // unwinds to main, which starts it
+  std::string input_answer(std::string_view prompt);  // prompt + "? ", blanks around dropped
+  void beep();                                        // about 800 Hz for a quarter second
+  double timer_seconds();                             // seconds since midnight, with fraction
+  double random_unit();                               // next r, 0 <= r < 1
+  void reseed(double seed);                           // restart the generator from seed
+  [[noreturn]] void run_program(std::string_view name,
+                                std::vector<std::string> arguments = {});  // main starts it
   [[noreturn]] void restart_program();  // unwinds to main, which starts this drill anew
   void idle();                          // one short rest of a polling loop
   void present();                       // show the screen now: one display frame in a window

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 namespace rt {
 
@@ -24,7 +25,8 @@ bool is_this_executable(const std::filesystem::path& folder, std::string_view na
   return !error && same;
 }
 
-std::string exec_program(const std::filesystem::path& folder, std::string_view name) {
+std::string exec_program(const std::filesystem::path& folder, std::string_view name,
+                         const std::vector<std::string>& arguments) {
   if (!is_plain_program_name(name)) return "not a plain program name";
   const std::filesystem::path path = folder / std::string(name);
   std::error_code error;
@@ -42,8 +44,10 @@ std::string exec_program(const std::filesystem::path& folder, std::string_view n
   }
   std::fflush(nullptr);
   const std::string program = path.string();
-  char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  ::execv(program.c_str(), argv);
+  std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  ::execv(program.c_str(), argv.data());
   return "cannot run " + program + " (" + std::strerror(errno) + ")";
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -16,8 +17,9 @@ bool is_plain_program_name(std::string_view name);
 // that program can be started inside this process. A missing or other file is not.
 bool is_this_executable(const std::filesystem::path& folder, std::string_view name);
 
-// Replaces this process with folder/name (argv[0] its path). Returns only when that
-// cannot be done, with the reason.
-std::string exec_program(const std::filesystem::path& folder, std::string_view name);
+// Replaces this process with folder/name (argv[0] its path, then the arguments). Returns
+// only when that cannot be done, with the reason.
+std::string exec_program(const std::filesystem::path& folder, std::string_view name,
+                         const std::vector<std::string>& arguments = {});
 
 }  // namespace rt

@@ -97,6 +97,12 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else if (name == "--data") {
       if (!takes_value(text) || text.empty()) return fail("option --data needs a folder");
       options.data_dir = text;
+    } else if (name == "--bank") {
+      if (!takes_value(text) || text.empty()) return fail("option --bank needs a file");
+      options.bank_file = text;
+    } else if (name == "--results") {
+      if (!takes_value(text) || text.empty()) return fail("option --results needs a file");
+      options.results_file = text;
     } else {
       return fail("unknown option '" + args[i] + "'");
     }
@@ -110,10 +116,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
 std::string usage_text(const std::string& program_name) {
   return "usage: " + program_name +
          " [--fullscreen] [--no-aspect] [--filter sharp|nearest] [--integer-scale] [--mute]"
-         " [--data DIR]\n"
+         " [--data DIR] [--bank FILE] [--results FILE]\n"
          "       " +
          program_name +
-         " --headless [--script FILE|-] [--clock SECONDS] [--data DIR]\n"
+         " --headless [--script FILE|-] [--clock SECONDS] [--data DIR] [--bank FILE]"
+         " [--results FILE]\n"
          "\n"
          "  --fullscreen        start in fullscreen (Alt+Enter toggles it)\n"
          "  --no-aspect         square pixels instead of the 4:3 picture\n"
@@ -122,11 +129,17 @@ std::string usage_text(const std::string& program_name) {
          "  --integer-scale     scale by whole multiples only\n"
          "  --mute              no sound (Ctrl+M toggles it)\n"
          "  --data DIR          the folder that holds the title pictures\n"
+         "  --bank FILE         the lesson on a sentence bank file instead of the built-in one\n"
+         "  --results FILE      append a line for each finished lesson to a CSV file\n"
          "  --headless          no window and no sound; keys from a script, a virtual clock\n"
          "  --script FILE|-     the script of keys and commands (- reads standard input)\n"
          "  --clock SECONDS     the time of day the virtual clock starts at (default: now)\n"
          "  --help              show this text\n"
-         "  --version           show the version\n";
+         "  --version           show the version\n"
+         "\n"
+         "The options --results, --data, --mute, --fullscreen, --no-aspect, --filter and\n"
+         "--integer-scale may also be set, as 'key = value' lines, in /etc/grammar-drills.conf\n"
+         "and then in $XDG_CONFIG_HOME/grammar-drills.conf; the command line wins.\n";
 }
 
 std::string version_text(const std::string& program_name) {

@@ -14,6 +14,8 @@ struct DrillOptions {
   std::optional<std::string> script;  // "-" is standard input
   std::optional<double> clock_seconds;
   std::optional<std::string> data_dir;
+  std::optional<std::string> bank_file;     // a teacher's sentence bank instead of the built-in
+  std::optional<std::string> results_file;  // the class results file a lesson appends to
   WindowOptions window;
 };
 

@@ -1,5 +1,6 @@
 #include "runtime/start/program.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -16,6 +17,7 @@
 #include "runtime/headless/headless_backend.h"
 #include "runtime/headless/script_file.h"
 #include "runtime/headless/script_reader.h"
+#include "runtime/start/config_file.h"
 #include "runtime/start/data_folder.h"
 #include "runtime/start/launch.h"
 #include "runtime/start/options.h"
@@ -46,13 +48,58 @@ std::filesystem::path data_folder_for(const DrillOptions& options, const std::st
   return choose_data_folder(data_folder_candidates(own_executable_folder()), name);
 }
 
+// The banks/ folder of the data folder, and of --data when it is another one.
+std::vector<std::filesystem::path> bank_folders_for(const DrillOptions& options,
+                                                    const std::string& name) {
+  constexpr std::string_view kBankFolder = "banks";
+  std::vector<std::filesystem::path> folders = {
+      choose_data_folder(data_folder_candidates(own_executable_folder()), name) / kBankFolder};
+  if (options.data_dir) {
+    const std::filesystem::path given = std::filesystem::path(*options.data_dir) / kBankFolder;
+    std::error_code error;
+    if (!std::filesystem::equivalent(given, folders.front(), error)) folders.push_back(given);
+  }
+  return folders;
+}
+
+// The program on the teacher's files the options name (a program that takes files gets
+// them even when there are none: the menu looks for banks); why not, or "".
+std::string with_lesson_files(const DrillOptions& options, DrillProgram& program) {
+  if (!program.take_files) {
+    if (options.bank_file || options.results_file) {
+      return program.name + ": takes no --bank or --results\n";
+    }
+    return {};
+  }
+  const LessonFiles files{options.bank_file, options.results_file,
+                          bank_folders_for(options, program.name)};
+  return program.take_files(files, program.run);
+}
+
+// The options a hand-over names for the next program: its bank, and the results file
+// passed on; everything else stays as this process was started.
+DrillOptions options_for_next(const DrillOptions& options, const ProgramExit& exit) {
+  DrillOptions next = options;
+  const ParsedOptions given = parse_options(exit.arguments);
+  next.bank_file = given.options.bank_file;
+  if (given.options.results_file) next.results_file = given.options.results_file;
+  return next;
+}
+
+// "tense --bank FILE": the program's name and what it is given, for the `run` event.
+std::string run_line(const ProgramExit& exit) {
+  std::string line = exit.program;
+  for (const std::string& argument : exit.arguments) line += " " + argument;
+  return line;
+}
+
 // Tells the event sink, then reports whether the name may be started at all.
 bool announce_program(EventSink& events, const DrillProgram& program, const ProgramExit& exit) {
   if (!is_plain_program_name(exit.program)) {
     tell(program.name, "cannot start " + exit.program + ": not a plain program name");
     return false;
   }
-  events.run(exit.program);
+  events.run(run_line(exit));
   return true;
 }
 
@@ -125,29 +172,38 @@ int run_in_window(const DrillOptions& options, const DrillProgram& first,
     tell(first.name, "cannot open a window: " + error);
     return kStatusFailure;
   }
-  const DrillProgram* program = &first;
+  DrillProgram program = first;
+  DrillOptions program_options = options;
   for (;;) {
-    WindowEvents events(program->name);
+    WindowEvents events(program.name);
     ProgramExit exit{ProgramExit::Kind::Quit, {}};
     {
       // Each program gets a console of its own: it starts from its first step, afresh.
-      Console console(*backend, *backend, events, data_folder_for(options, program->name));
-      exit = run_drill(console, *program);
+      Console console(*backend, *backend, events, data_folder_for(options, program.name));
+      exit = run_drill(console, program);
     }
     if (exit.kind != ProgramExit::Kind::RunProgram) return kStatusOk;
-    if (!announce_program(events, *program, exit)) return kStatusOk;
+    if (!announce_program(events, program, exit)) return kStatusOk;
     const DrillProgram* next = own_program_beside(suite, exit.program);
     if (next == nullptr) {
       // Another program: the window closes before it opens its own.
       backend = nullptr;
       const auto folder = own_executable_folder();
-      const std::string reason =
-          folder ? exec_program(*folder, exit.program) : "the folder of this program is unknown";
-      tell(program->name, "cannot start " + exit.program + ": " + reason);
+      const std::string reason = folder ? exec_program(*folder, exit.program, exit.arguments)
+                                        : "the folder of this program is unknown";
+      tell(program.name, "cannot start " + exit.program + ": " + reason);
       return kStatusOk;
     }
-    backend->hand_over(next->name);
-    program = next;
+    // A bank that went wrong since the menu listed it: told, and the same program again.
+    DrillProgram configured = *next;
+    const DrillOptions next_options = options_for_next(program_options, exit);
+    if (const std::string faults = with_lesson_files(next_options, configured); !faults.empty()) {
+      std::cerr << faults;
+      continue;
+    }
+    backend->hand_over(configured.name);
+    program = std::move(configured);
+    program_options = next_options;
   }
 }
 
@@ -166,12 +222,18 @@ ProgramExit run_drill(Console& console, const DrillProgram& program) {
   }
 }
 
-int drill_main(int argc, char** argv, const DrillProgram& program,
+int drill_main(int argc, char** argv, const DrillProgram& given_program,
                std::span<const DrillProgram> suite) {
   // First of all: a closed descriptor would be taken by the next file opened.
   const ClosedStreams closed = open_closed_standard_streams();
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+  // The configuration files' settings go first, so that the command line wins.
+  const ConfigFiles config =
+      read_config_files(config_file_paths(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  for (const std::string& fault : config.faults) std::cerr << fault << '\n';
+  std::vector<std::string> args = config_arguments(config);
+  args.insert(args.end(), argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   const ParsedOptions parsed = parse_options(args);
+  DrillProgram program = given_program;
   switch (parsed.action) {
     case ParsedOptions::Action::Help:
       std::cout << usage_text(program.name) << std::flush;
@@ -185,6 +247,11 @@ int drill_main(int argc, char** argv, const DrillProgram& program,
       return kStatusUsage;
     case ParsedOptions::Action::Run:
       break;
+  }
+  // A bank with faults starts nothing: the teacher reads them all at once.
+  if (const std::string faults = with_lesson_files(parsed.options, program); !faults.empty()) {
+    std::cerr << faults;
+    return kStatusUsage;
   }
   try {
     return parsed.options.headless ? run_headless(parsed.options, program, closed)

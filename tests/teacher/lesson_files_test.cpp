@@ -1,0 +1,338 @@
+// The teacher's files through the real programs, headless: a whole lesson on each shipped
+// example bank with its screens read back and its line in the results file, a bank with
+// faults that starts nothing, ten lessons writing one results file at once, and names
+// with accents typed into both drills.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "headless/temp_folder.h"
+#include "joiner/bank_file_check.h"
+#include "joiner/joiner_drill.h"
+#include "runtime/core/utf8.h"
+#include "shell/bank_file.h"
+#include "shell/default_key_set.h"
+#include "tense/bank_file_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ran {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string quoted_path(const fs::path& path) { return "'" + path.string() + "'"; }
+
+fs::path program(const char* name) { return fs::path(TEST_BIN_DIR) / name; }
+fs::path example_bank(const char* name) {
+  return fs::path(TEST_SOURCE_DIR) / "docs" / "examples" / name;
+}
+fs::path data_dir() { return fs::path(TEST_SOURCE_DIR) / "data"; }
+
+// Runs a drill headless on a script; the environment has no configuration files.
+Ran run_drill(const headless_test::TempFolder& work, const char* drill, const std::string& script,
+              const std::string& more_options) {
+  const fs::path script_file = work.write(std::string(drill) + ".script", script);
+  const fs::path err = work / "stderr";
+  const std::string command = "XDG_CONFIG_HOME=" + quoted_path(work.path()) + " " +
+                              quoted_path(program(drill)) + " --headless --clock 36000 --data " +
+                              quoted_path(data_dir()) + " --script " + quoted_path(script_file) +
+                              " " + more_options + " 2>" + quoted_path(err);
+  Ran ran;
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return ran;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    ran.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ran.err = headless_test::read_file(err);
+  return ran;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string rtrim(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// A dump row in UTF-8, trailing blanks dropped; rows count from 1.
+std::string dump_row(const fs::path& dump, int row) {
+  return rtrim(lines_of(headless_test::read_file(dump)).at(static_cast<std::size_t>(row - 1)));
+}
+
+std::string utf8(std::string_view screen_codes) { return rt::latin1_to_utf8(screen_codes); }
+
+// The tense lesson answered alike every time: the instructions refused, the names, then
+// for each sentence the verb "x" (always wrong) and tense 1; one practice sentence. Each
+// verb prompt is dumped.
+std::string tense_script(const fs::path& work, const std::string& first_name) {
+  std::string script =
+      "type n\nkey enter\ntype " + first_name + "\nkey enter\ntype Lee\nkey enter\n";
+  for (int sentence = 1; sentence <= 11; ++sentence) {
+    script += "dump " + (work / ("verb-" + std::to_string(sentence) + ".txt")).string() + "\n";
+    script += "type x\nkey enter\nkey space\ntype 1\nkey enter\n";
+    script += sentence == 1 ? "type n\nkey enter\n" : "key space\n";
+  }
+  return script + "type n\nkey enter\n";  // no playing again
+}
+
+std::string joiner_script(const fs::path& work, const std::string& first_name) {
+  std::string script =
+      "type n\nkey enter\ntype " + first_name + "\nkey enter\ntype Lee\nkey enter\n";
+  for (int sentence = 1; sentence <= 11; ++sentence) {
+    script += "dump " + (work / ("verb-" + std::to_string(sentence) + ".txt")).string() + "\n";
+    script += "type x\nkey enter\nkey space\ntype x\nkey enter\nkey space\ntype x\nkey enter\n";
+    script += sentence == 1 ? "type n\nkey enter\n" : "key space\n";
+  }
+  return script + "type n\nkey enter\n";
+}
+
+// The results file's line, the date left out (it is the machine's local time).
+std::string results_line_after_date(const fs::path& results) {
+  const std::vector<std::string> lines = lines_of(headless_test::read_file(results));
+  EXPECT_EQ(lines.size(), 2u);
+  if (lines.size() < 2) return {};
+  EXPECT_EQ(lines[0], "date,drill,bank,first name,last name,right,answers,percent,wrong answers\r");
+  EXPECT_EQ(lines[1].substr(4, 1) + lines[1].substr(10, 1), "-T");
+  return lines[1].substr(lines[1].find(','));
+}
+
+TEST(LessonFiles, AWholeTenseLessonOnTheShippedBank) {
+  headless_test::TempFolder work;
+  const fs::path results = work / "class.csv";
+  const Ran ran = run_drill(work, "tense", tense_script(work.path(), "Zo\xC3\xAB"),
+                            "--bank " + quoted_path(example_bank("seaside.tense.txt")) +
+                                " --results " + quoted_path(results));
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(ran.err, "");
+  EXPECT_EQ(lines_of(ran.out).back(), "run menu");
+
+  const tense::TeacherBank bank = tense::check_bank(
+      shell::read_bank_file(example_bank("seaside.tense.txt")),
+      [](char c) { return shell::in_default_key_set(static_cast<unsigned char>(c)); });
+  ASSERT_TRUE(bank.faults.empty());
+  // Each verb prompt shows a sentence of the bank, none twice, in the screen's UTF-8.
+  std::set<std::string> shown;
+  int right = 0;
+  std::string wrong;
+  for (int sentence = 1; sentence <= 11; ++sentence) {
+    SCOPED_TRACE(sentence);
+    const fs::path dump = work / ("verb-" + std::to_string(sentence) + ".txt");
+    // Inside the frame, from column 3: the frame's right side follows the last blank.
+    const auto inside = [&](int row) {
+      const std::string line = dump_row(dump, row);
+      return rtrim(line.substr(2, line.rfind('|') - 2));
+    };
+    std::string text = inside(7);
+    if (const std::string second = inside(9); !second.empty()) text += " " + second;
+    const tense::SentenceRecord* record = nullptr;
+    for (const tense::SentenceRecord& candidate : bank.records) {
+      if (utf8(candidate.sentence) == text) record = &candidate;
+    }
+    ASSERT_NE(record, nullptr) << "not a sentence of the bank: " << text;
+    EXPECT_TRUE(shown.insert(text).second) << "shown twice: " << text;
+    EXPECT_EQ(dump_row(dump, 24).find("PRACTICE ITEM") != std::string::npos, sentence == 1);
+    if (sentence == 1) continue;  // practice is not scored
+    if (!wrong.empty()) wrong += "; ";
+    wrong += "x -> " + std::string(record->verb);
+    if (record->tense == tense::Tense::Present) {
+      ++right;
+    } else {
+      wrong += "; present -> " + std::string(tense::tense_name(record->tense).substr(1));
+    }
+  }
+  const std::string percent = std::to_string((right * 100 + 10) / 20);
+  EXPECT_EQ(results_line_after_date(results), ",tense,Tenses at the seaside,Zo\xC3\xAB,Lee," +
+                                                  std::to_string(right) + ",20," + percent + "," +
+                                                  wrong + "\r");
+}
+
+TEST(LessonFiles, AWholeJoinerLessonOnTheShippedBank) {
+  headless_test::TempFolder work;
+  const fs::path results = work / "class.csv";
+  const Ran ran = run_drill(work, "joiner", joiner_script(work.path(), "Jos\xC3\xA9"),
+                            "--bank " + quoted_path(example_bank("animals.joiner.txt")) +
+                                " --results " + quoted_path(results));
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(ran.err, "");
+  EXPECT_EQ(lines_of(ran.out).back(), "run menu");
+
+  const joiner::TeacherBank bank = joiner::check_bank(
+      shell::read_bank_file(example_bank("animals.joiner.txt")), joiner::kAnswerKeys);
+  ASSERT_TRUE(bank.faults.empty());
+  std::set<std::string> shown;
+  std::string wrong;
+  for (int sentence = 1; sentence <= 11; ++sentence) {
+    SCOPED_TRACE(sentence);
+    const fs::path dump = work / ("verb-" + std::to_string(sentence) + ".txt");
+    // The sentence stands centred on row 8 between the sides of its frame.
+    const std::string row = dump_row(dump, 8);
+    const joiner::SentenceRecord* record = nullptr;
+    for (const joiner::SentenceRecord& candidate : bank.records) {
+      if (row.find(utf8(candidate.sentence)) != std::string::npos) record = &candidate;
+    }
+    ASSERT_NE(record, nullptr) << "not a sentence of the bank: " << row;
+    EXPECT_TRUE(shown.insert(std::string(record->sentence)).second);
+    if (sentence == 1) continue;
+    if (!wrong.empty()) wrong += "; ";
+    wrong += "x -> " + std::string(record->linking_verb) + "; x -> " +
+             std::string(record->subject) + "; x -> " + std::string(record->complement);
+  }
+  EXPECT_EQ(results_line_after_date(results),
+            ",joiner,Linking verbs: animals,Jos\xC3\xA9,Lee,0,30,0," + wrong + "\r");
+}
+
+TEST(LessonFiles, ABankWithFaultsStartsNothingAndNamesEveryFault) {
+  headless_test::TempFolder work;
+  std::string bank = "title: Ours\n";
+  for (int i = 0; i < 13; ++i) bank += "The owl was wise. | owl | was | wise | adjective\n";
+  bank += "The Owl is wise. | owl | was | wise | adjective\n";  // line 15
+  bank += "Bob was wise. | Bob | was | wise\n";                 // line 16
+  const fs::path file = work.write("owls.joiner.txt", bank);
+  const Ran ran = run_drill(work, "joiner", "key esc\n", "--bank " + quoted_path(file));
+  EXPECT_EQ(ran.status, 2);
+  EXPECT_EQ(ran.out, "") << "nothing started";
+  EXPECT_EQ(ran.err, file.string() +
+                         ":15: the subject 'owl' is not a word of the sentence, spelled and "
+                         "capitalised as there\n" +
+                         file.string() +
+                         ":15: the linking verb 'was' is not a word of the sentence, "
+                         "spelled and capitalised as there\n" +
+                         file.string() +
+                         ":16: 4 fields; a line holds five: sentence | subject | "
+                         "linking verb | complement | noun or adjective\n");
+  // A tense bank given to joiner: every line has the wrong number of fields.
+  const Ran wrong_drill = run_drill(work, "joiner", "key esc\n",
+                                    "--bank " + quoted_path(example_bank("seaside.tense.txt")));
+  EXPECT_EQ(wrong_drill.status, 2);
+  EXPECT_NE(wrong_drill.err.find(":6: 3 fields; a line holds five"), std::string::npos);
+  const Ran missing = run_drill(work, "tense", "key esc\n", "--bank " + quoted_path(work / "none"));
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, (work / "none").string() + ": no such file\n");
+}
+
+// Ten pupils finishing at the same moment on one shared file: a header and ten whole
+// lines, one for each.
+TEST(LessonFiles, TenLessonsSideBySideWriteTenWholeLines) {
+  headless_test::TempFolder work;
+  const fs::path results = work / "class.csv";
+  std::string command;
+  for (int pupil = 0; pupil < 10; ++pupil) {
+    const fs::path folder = work / ("pupil" + std::to_string(pupil));
+    fs::create_directory(folder);
+    const fs::path script = work.write("pupil" + std::to_string(pupil) + ".script",
+                                       tense_script(folder, "Pupil" + std::to_string(pupil)));
+    command += "XDG_CONFIG_HOME=" + quoted_path(work.path()) + " " + quoted_path(program("tense")) +
+               " --headless --clock 36000 --data " + quoted_path(data_dir()) + " --script " +
+               quoted_path(script) + " --results " + quoted_path(results) + " >/dev/null 2>&1 & ";
+  }
+  ASSERT_EQ(std::system((command + "wait").c_str()), 0);
+  const std::vector<std::string> lines = lines_of(headless_test::read_file(results));
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[0], "date,drill,bank,first name,last name,right,answers,percent,wrong answers\r");
+  std::set<std::string> pupils;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    ASSERT_EQ(line.back(), '\r');
+    const std::size_t name = line.find(",built-in,Pupil");
+    ASSERT_NE(name, std::string::npos) << line;
+    pupils.insert(line.substr(name + 10, 6));
+    EXPECT_NE(line.find(",Lee,"), std::string::npos) << line;
+    EXPECT_NE(line.find(",20,"), std::string::npos) << line;
+  }
+  EXPECT_EQ(pupils.size(), 10u);
+}
+
+// "José Zoë Łukasz": the one-byte letters are shown as typed, Ł has no one-byte code and
+// is left out, and the headless mode says so.
+TEST(LessonFiles, AccentedNamesTypedIntoBothDrills) {
+  headless_test::TempFolder work;
+  const std::string typed = "Jos\xC3\xA9 Zo\xC3\xAB \xC5\x81ukasz";
+  const std::string shown = "Jos\xC3\xA9 Zo\xC3\xAB ukasz";
+  struct Row {
+    const char* drill;
+    int first_row;
+    int last_row;
+    const char* last_prompt;
+  };
+  for (const Row& row : {Row{"tense", 10, 14, " And your last name? "},
+                         Row{"joiner", 10, 12, " And your last name? "}}) {
+    SCOPED_TRACE(row.drill);
+    const fs::path dump = work / (std::string(row.drill) + ".txt");
+    // The dump is taken when the drill next waits for a key: before the last Enter.
+    const Ran ran = run_drill(work, row.drill,
+                              "type n\nkey enter\ntype " + typed + "\nkey enter\ntype " + typed +
+                                  "\ndump " + dump.string() + "\nkey esc\n",
+                              "");
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.err,
+              "script line 3: characters beyond the one-byte set were left out\n"
+              "script line 5: characters beyond the one-byte set were left out\n");
+    EXPECT_EQ(dump_row(dump, row.first_row), " What is your first name? " + shown);
+    EXPECT_EQ(dump_row(dump, row.last_row), row.last_prompt + shown);
+  }
+}
+
+// The configuration file in the user's folder: its results file is used, its unknown key
+// told with file and line, and the command line wins over it.
+TEST(LessonFiles, TheConfigurationFileGivesTheResultsFileAndTheCommandLineWins) {
+  headless_test::TempFolder work;
+  const fs::path from_config = work / "from-config.csv";
+  const fs::path from_line = work / "from-line.csv";
+  const fs::path config = work.write(
+      "grammar-drills.conf", "# the class\nresults = " + from_config.string() + "\nvolume = 11\n");
+  const std::string unknown_key =
+      config.string() +
+      ":3: unknown key 'volume' (known: results, data, mute, fullscreen, no-aspect, "
+      "integer-scale, filter)\n";
+
+  const Ran ran = run_drill(work, "tense", tense_script(work.path(), "Ann"), "");
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(ran.err, unknown_key);
+  EXPECT_EQ(lines_of(headless_test::read_file(from_config)).size(), 2u);
+
+  const Ran overridden = run_drill(work, "tense", tense_script(work.path(), "Bo"),
+                                   "--results " + quoted_path(from_line));
+  EXPECT_EQ(overridden.err, unknown_key);
+  EXPECT_EQ(lines_of(headless_test::read_file(from_config)).size(), 2u) << "not written again";
+  EXPECT_NE(results_line_after_date(from_line).find(",built-in,Bo,Lee,"), std::string::npos);
+}
+
+// Without any of the options the lesson writes nothing anywhere.
+TEST(LessonFiles, WithoutTheOptionsNothingIsWritten) {
+  headless_test::TempFolder work;
+  const fs::path lesson = work / "lesson";
+  fs::create_directory(lesson);
+  const Ran ran = run_drill(work, "tense", tense_script(lesson, "Ann"), "");
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(ran.err, "");
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(work.path())) {
+    files.push_back(entry.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"lesson", "stderr", "tense.script"}));
+}
+
+}  // namespace

@@ -286,9 +286,10 @@ TEST(LessonFiles, AccentedNamesTypedIntoBothDrills) {
                                   "\ndump " + dump.string() + "\nkey esc\n",
                               "");
     EXPECT_EQ(ran.status, 0);
+    const std::string drill(row.drill);
     EXPECT_EQ(ran.err,
-              "script line 3: characters beyond the one-byte set were left out\n"
-              "script line 5: characters beyond the one-byte set were left out\n");
+              drill + ": script line 3: characters beyond the one-byte set were left out\n" +
+                  drill + ": script line 5: characters beyond the one-byte set were left out\n");
     EXPECT_EQ(dump_row(dump, row.first_row), " What is your first name? " + shown);
     EXPECT_EQ(dump_row(dump, row.last_row), row.last_prompt + shown);
   }

@@ -207,6 +207,17 @@ std::vector<CommandRow> stream_and_dump_rows(const TempFolder& work) {
        "dump " + (work.path() / "dumped\x1b[2J.txt").string() + "\nkey esc\n", "run menu\n0\n",
        "tense: script line 1: a dump name holds a control character\n"},
   };
+  // A dump over a link to a file: the file takes the dump, the link stays.
+  const fs::path linked = work.path() / "linked";
+  fs::create_directory(linked);
+  fs::create_symlink("screen.txt", linked / "link.txt");
+  rows.push_back({"a dump over a link to a file",
+                  "echo old >" + shell_quoted(linked / "screen.txt") + "; " + headless +
+                      " --script -; readlink " + shell_quoted(linked / "link.txt") + "; wc -c <" +
+                      shell_quoted(linked / "screen.txt") + "; ls -A " + shell_quoted(linked) +
+                      " | wc -l",
+                  "dump " + (linked / "link.txt").string() + "\nkey esc\n",
+                  "run menu\nscreen.txt\n1025\n2\n", ""});
   // A dump over a link to a device that takes nothing, and a dump that the file size
   // limit cuts short: the link and the old dump stay as they were.
   for (const char* form : {"png", "pic", "txt"}) {

@@ -30,6 +30,12 @@ std::string take_files(const rt::LessonFiles& files, std::function<void(rt::Cons
 
 }  // namespace
 
+shell::BankFileCheck check_bank_file(const std::string& file) {
+  const TeacherBank bank = check_bank(shell::read_bank_file(file), kAnswerKeys);
+  if (!bank.faults.empty()) return {{}, shell::describe_bank_faults(file, bank.faults)};
+  return {bank.title, {}};
+}
+
 rt::DrillProgram drill_program() {
   return {std::string(kName),
           [](rt::Console& console) {

@@ -1,7 +1,9 @@
 #include "menu/lesson_menu.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <system_error>
 
 #include "menu/menu_settings.h"
 #include "runtime/core/keys.h"
@@ -15,6 +17,11 @@ namespace {
 constexpr int kHeadingRow = 8;
 constexpr int kFirstEntryRow = 10;
 constexpr int kRowsBetweenEntries = 2;  // a blank row between two entries
+// With a teacher's banks listed too, the entries follow each other without blank rows,
+// the frame closes under the last one, and the help follows the frame.
+constexpr int kRowsBetweenEntriesWithBanks = 0;
+constexpr int kLastEntryRowWithBanks = 19;
+constexpr std::size_t kBankFaultMostCharacters = 38;  // two rows, however the words break
 constexpr int kNumberCol = 6;
 constexpr int kTextCol = 9;
 constexpr int kTextWidth = 28;  // lines wrap before column kTextCol + kTextWidth - 1
@@ -31,10 +38,73 @@ constexpr std::array<std::string_view, 2> kHelpLines = {"Type a number, or move 
                                                         "and press Enter.   Esc or Q leaves."};
 constexpr std::string_view kWindowKeys = "Alt+Enter: full screen   Ctrl+M: sound";
 
+constexpr std::string_view kBankFileEnd = ".txt";
+
+// A word wider than an entry's line is cut, so that the entry's rows can be counted and
+// no word is too long to print.
+std::string with_words_cut(std::string_view text) {
+  constexpr std::size_t kMostWord = kTextWidth - 2;
+  std::string cut;
+  std::size_t word = 0;
+  for (char c : text) {
+    word = c == ' ' ? 0 : word + 1;
+    if (word < kMostWord) {
+      cut.push_back(c);
+    } else if (word == kMostWord) {
+      cut += "~";
+    }
+  }
+  return cut;
+}
+
+// "Seaside tenses (tense)"; a bank with faults shows its first, named by the file's name
+// alone, as far as two rows go.
+std::string bank_entry_text(const BankChoice& bank) {
+  if (bank.check.faults.empty()) return bank.check.title + " (" + bank.program + ")";
+  std::string first = bank.check.faults.substr(0, bank.check.faults.find('\n'));
+  if (first.rfind(bank.file, 0) == 0) {
+    first.replace(0, bank.file.size(), std::filesystem::path(bank.file).filename().string());
+  }
+  const std::string shown = with_words_cut(shell::screen_text_of(first));
+  const std::size_t room = kBankFaultMostCharacters;
+  return shown.size() <= room ? shown : shown.substr(0, room) + "...";
+}
+
 }  // namespace
 
-LessonMenu::LessonMenu(rt::Console& console, std::span<const LessonChoice> lessons)
-    : shell::Lesson(console, menu_settings()), lessons_(lessons) {}
+std::vector<BankChoice> find_banks(std::span<const std::filesystem::path> folders,
+                                   std::span<const LessonChoice> lessons) {
+  std::vector<BankChoice> banks;
+  for (const std::filesystem::path& folder : folders) {
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+      files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+      const std::string name = file.filename().string();
+      for (const LessonChoice& lesson : lessons) {
+        const std::string end = "." + std::string(lesson.program) + std::string(kBankFileEnd);
+        if (lesson.check_bank_file == nullptr || name.size() <= end.size() ||
+            name.compare(name.size() - end.size(), end.size(), end) != 0) {
+          continue;
+        }
+        banks.push_back(
+            {std::string(lesson.program), file.string(), lesson.check_bank_file(file.string())});
+      }
+    }
+  }
+  return banks;
+}
+
+LessonMenu::LessonMenu(rt::Console& console, std::span<const LessonChoice> lessons,
+                       std::vector<BankChoice> banks, std::string results)
+    : shell::Lesson(console, menu_settings()),
+      lessons_(lessons),
+      banks_(std::move(banks)),
+      results_(std::move(results)) {}
 
 void LessonMenu::run() {
   draw_screen();
@@ -66,9 +136,10 @@ void LessonMenu::draw_screen() {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     draw_entry(entries_[i], static_cast<int>(i) == highlighted_);
   }
-  draw_sentence_frame(kFrameLastRow);
+  const int frame_last_row = banks_.empty() ? kFrameLastRow : entries_.back().last_row + 1;
+  draw_sentence_frame(frame_last_row);
 
-  int row = kHelpRow;
+  int row = banks_.empty() ? kHelpRow : frame_last_row + 2;
   for (const std::string_view help : kHelpLines) print_centred(row++, help);
 
   print_centred(kWindowKeysRow, kWindowKeys, shell::LineEnd::KeptOnLine);
@@ -89,19 +160,35 @@ void LessonMenu::place_entries() {
       rest.erase(0, last_break + 1);
       ++entry.last_row;
     }
-    row = entry.last_row + kRowsBetweenEntries + 1;
+    row =
+        entry.last_row + (banks_.empty() ? kRowsBetweenEntries : kRowsBetweenEntriesWithBanks) + 1;
     entries_.push_back(std::move(entry));
   };
   for (const LessonChoice& lesson : lessons_) add(lesson.drills);
+  // As many banks as the screen has rows for, the line to leave below them.
+  std::vector<BankChoice> shown;
+  for (BankChoice& bank : banks_) {
+    add(bank_entry_text(bank));
+    if (entries_.back().last_row >= kLastEntryRowWithBanks) {
+      entries_.pop_back();
+      break;
+    }
+    row = entries_.back().last_row + kRowsBetweenEntriesWithBanks + 1;
+    shown.push_back(std::move(bank));
+  }
+  banks_ = std::move(shown);
   add(kLeaveText);
 }
 
 // The entry's rows, blank or on a cyan box, and its number and text over them.
 void LessonMenu::draw_entry(const Entry& entry, bool highlighted) {
+  // Entries without a blank row between them have no rim above and below: it would cover
+  // the neighbour's letters.
+  const int rim = banks_.empty() ? kHighlightMarginPx : 0;
   const int x1 = (kNumberCol - 2) * rt::kCellSize - kHighlightMarginPx;
   const int x2 = kEntryLastCol * rt::kCellSize + kHighlightMarginPx - 1;
-  const int y1 = (entry.first_row - 1) * rt::kCellSize - kHighlightMarginPx;
-  const int y2 = entry.last_row * rt::kCellSize + kHighlightMarginPx - 1;
+  const int y1 = (entry.first_row - 1) * rt::kCellSize - rim;
+  const int y2 = entry.last_row * rt::kCellSize + rim - 1;
   con_.draw_line(x1, y1, x2, y2, highlighted ? rt::kCyan : rt::kBlack, rt::LineKind::FilledBox);
   // Blank cells first, so the box shows as an even rim around the text.
   const std::string blanks(static_cast<std::size_t>(kEntryLastCol - kNumberCol + 2), ' ');
@@ -133,10 +220,23 @@ int LessonMenu::entry_for_number_key(std::string_view key) const {
 }
 
 void LessonMenu::start_lesson(int entry) {
-  if (entry >= static_cast<int>(lessons_.size())) {
-    throw rt::ProgramExit{rt::ProgramExit::Kind::Quit, {}};  // the line to leave
+  const auto lesson_count = static_cast<int>(lessons_.size());
+  const auto bank_count = static_cast<int>(banks_.size());
+  std::vector<std::string> arguments;
+  if (!results_.empty()) arguments = {"--results", results_};
+  if (entry < lesson_count) {
+    con_.run_program(lessons_[static_cast<std::size_t>(entry)].program, std::move(arguments));
   }
-  con_.run_program(lessons_[static_cast<std::size_t>(entry)].program);
+  if (entry < lesson_count + bank_count) {
+    const BankChoice& bank = banks_[static_cast<std::size_t>(entry - lesson_count)];
+    if (bank.check.faults.empty()) {
+      arguments.insert(arguments.begin(), {"--bank", bank.file});
+      con_.run_program(bank.program, std::move(arguments));
+    }
+    con_.beep();  // a bank with faults cannot be started: its line tells why
+    return;
+  }
+  throw rt::ProgramExit{rt::ProgramExit::Kind::Quit, {}};  // the line to leave
 }
 
 }  // namespace menu

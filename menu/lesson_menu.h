@@ -3,25 +3,42 @@
 // Enter chooses it; Escape or Q leaves. One LessonMenu lives for one run of the menu.
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/core/console.h"
+#include "shell/bank_file.h"
 #include "shell/lesson.h"
 
 namespace menu {
 
-// One lesson the menu offers: the program that gives it and what it drills.
+// One lesson the menu offers: the program that gives it and what it drills, and how
+// that program checks a teacher's bank file (named NAME.PROGRAM.txt).
 struct LessonChoice {
   std::string_view program;  // "tense"
   std::string_view drills;   // "The six tenses"
+  shell::BankFileCheck (*check_bank_file)(const std::string& file) = nullptr;
 };
+
+// A teacher's bank file the menu offers after the built-in lessons.
+struct BankChoice {
+  std::string program;  // the drill
+  std::string file;
+  shell::BankFileCheck check;  // a bank with faults shows the first in place of its title
+};
+
+// The bank files in the folders, in name order within each, each checked by its drill.
+std::vector<BankChoice> find_banks(std::span<const std::filesystem::path> folders,
+                                   std::span<const LessonChoice> lessons);
 
 class LessonMenu : public shell::Lesson {
  public:
-  LessonMenu(rt::Console& console, std::span<const LessonChoice> lessons);
+  // results: passed on to the lesson chosen; empty for none.
+  LessonMenu(rt::Console& console, std::span<const LessonChoice> lessons,
+             std::vector<BankChoice> banks = {}, std::string results = {});
 
   // Shows the menu and waits for a choice. A lesson hands over to its program (through
   // rt::ProgramExit); leaving returns.
@@ -41,10 +58,13 @@ class LessonMenu : public shell::Lesson {
   void move_highlight(int to);
   // The entry a key chooses at once (a number), or -1.
   int entry_for_number_key(std::string_view key) const;
-  [[noreturn]] void start_lesson(int entry);
+  // Hands over to the entry's lesson; a bank with faults only beeps, and the menu stays.
+  void start_lesson(int entry);
 
   std::span<const LessonChoice> lessons_;
-  std::vector<Entry> entries_;  // the lessons, then the line to leave
+  std::vector<BankChoice> banks_;
+  std::string results_;
+  std::vector<Entry> entries_;  // the lessons, the banks, then the line to leave
   int highlighted_ = 0;
 };
 

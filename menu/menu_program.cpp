@@ -3,9 +3,20 @@
 namespace menu {
 
 rt::DrillProgram menu_program(std::span<const LessonChoice> lessons) {
-  return {std::string(kProgramName), [lessons](rt::Console& console) {
+  return {std::string(kProgramName),
+          [lessons](rt::Console& console) {
             LessonMenu lesson_menu(console, lessons);
             lesson_menu.run();
+          },
+          // The banks are looked for afresh each time the menu comes back, so a file the
+          // teacher has just put in or mended shows at once.
+          [lessons](const rt::LessonFiles& files, std::function<void(rt::Console&)>& run) {
+            run = [lessons, files](rt::Console& console) {
+              LessonMenu lesson_menu(console, lessons, find_banks(files.bank_folders, lessons),
+                                     files.results.value_or(""));
+              lesson_menu.run();
+            };
+            return std::string();
           }};
 }
 

@@ -12,8 +12,8 @@ namespace suite {
 namespace {
 
 constexpr std::array<menu::LessonChoice, 2> kLessons = {{
-    {"tense", "The six tenses"},
-    {"joiner", "Linking verbs and predicate complements"},
+    {"tense", "The six tenses", tense::check_bank_file},
+    {"joiner", "Linking verbs and predicate complements", joiner::check_bank_file},
 }};
 
 }  // namespace

@@ -213,6 +213,17 @@ std::vector<std::string_view> sentence_words(std::string_view sentence) {
   return words;
 }
 
+std::string screen_text_of(std::string_view utf8) {
+  std::string codes;
+  while (!utf8.empty()) {
+    const std::optional<char32_t> code_point = rt::take_code_point(utf8);
+    const bool shown =
+        code_point && *code_point <= 0xFF && rt::has_glyph(static_cast<unsigned char>(*code_point));
+    codes.push_back(shown ? static_cast<char>(*code_point) : '?');
+  }
+  return codes;
+}
+
 std::string quoted(std::string_view screen_text) {
   return "'" + rt::latin1_to_utf8(screen_text) + "'";
 }

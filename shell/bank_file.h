@@ -18,8 +18,8 @@ constexpr std::size_t kBankMostSentences = 1000;
 constexpr std::uintmax_t kBankFileMostBytes = 1024 * 1024;
 // Faults listed in full; beyond this a count of the rest, so a wrong file cannot flood.
 constexpr std::size_t kBankFaultsListed = 100;
-// The menu shows the title on one line with the lesson's number and drill.
-constexpr std::size_t kBankTitleMostCharacters = 26;
+// The menu shows the title on one line, with the drill after it in brackets.
+constexpr std::size_t kBankTitleMostCharacters = 18;
 
 struct BankFault {
   int line;          // 1-based line of the file
@@ -54,6 +54,15 @@ std::string describe_bank_faults(const std::string& file_name, std::vector<BankF
 // The words of a sentence: split at blanks, with the punctuation around each word left
 // out ("o'clock." gives "o'clock"), inner hyphens and apostrophes kept.
 std::vector<std::string_view> sentence_words(std::string_view sentence);
+
+// A bank file as a drill checks it: its title, or what is wrong ("FILE:LINE: ..." lines).
+struct BankFileCheck {
+  std::string title;   // one-byte screen codes
+  std::string faults;  // UTF-8; empty when the lesson can start on the file
+};
+
+// A fault message as the screen can show it: UTF-8 to one-byte codes, '?' for the rest.
+std::string screen_text_of(std::string_view utf8);
 
 // Quoted for a fault message, in UTF-8: 'Zoë'.
 std::string quoted(std::string_view screen_text);

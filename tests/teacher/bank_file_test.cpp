@@ -219,7 +219,7 @@ TEST(BankFile, FaultsOfTheWholeFileHaveTheirLines) {
       {"empty title", "title:   \n" + thirteen, {"1: the title is empty"}},
       {"title too long for the menu",
        "title: Sentences for the second form, term one\n" + thirteen,
-       {"1: the title has 39 characters; at most 26 fit the menu"}},
+       {"1: the title has 39 characters; at most 18 fit the menu"}},
       {"twelve sentences",
        "title: Short\n\n" + thirteen.substr(good.size()),
        {"14: 12 sentences; a lesson needs at least 13"}},

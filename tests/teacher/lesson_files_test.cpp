@@ -163,7 +163,7 @@ TEST(LessonFiles, AWholeTenseLessonOnTheShippedBank) {
     }
   }
   const std::string percent = std::to_string((right * 100 + 10) / 20);
-  EXPECT_EQ(results_line_after_date(results), ",tense,Tenses at the seaside,Zo\xC3\xAB,Lee," +
+  EXPECT_EQ(results_line_after_date(results), ",tense,Seaside tenses,Zo\xC3\xAB,Lee," +
                                                   std::to_string(right) + ",20," + percent + "," +
                                                   wrong + "\r");
 }
@@ -200,7 +200,7 @@ TEST(LessonFiles, AWholeJoinerLessonOnTheShippedBank) {
              std::string(record->subject) + "; x -> " + std::string(record->complement);
   }
   EXPECT_EQ(results_line_after_date(results),
-            ",joiner,Linking verbs: animals,Jos\xC3\xA9,Lee,0,30,0," + wrong + "\r");
+            ",joiner,Animal sentences,Jos\xC3\xA9,Lee,0,30,0," + wrong + "\r");
 }
 
 TEST(LessonFiles, ABankWithFaultsStartsNothingAndNamesEveryFault) {
@@ -334,6 +334,55 @@ TEST(LessonFiles, WithoutTheOptionsNothingIsWritten) {
   }
   std::sort(files.begin(), files.end());
   EXPECT_EQ(files, (std::vector<std::string>{"lesson", "stderr", "tense.script"}));
+}
+
+// The menu lists the banks of the data folder's banks/ after its own lessons, each with
+// its title and drill, or its first fault; a bank's number starts its drill on it, with
+// the results file passed on; a bank with faults only beeps.
+TEST(LessonFiles, TheMenuListsTheBanksAndStartsOne) {
+  headless_test::TempFolder work;
+  const fs::path data = work / "data";
+  fs::create_directories(data / "banks");
+  for (const char* picture : {"menu.pic", "tense.pic", "joiner.pic"}) {
+    fs::copy_file(data_dir() / picture, data / picture);
+  }
+  fs::copy_file(example_bank("seaside.tense.txt"), data / "banks" / "seaside.tense.txt");
+  fs::copy_file(example_bank("animals.joiner.txt"), data / "banks" / "animals.joiner.txt");
+  work.write("data/banks/owls.joiner.txt", "title: Owls\nThe owl was wise. | owl | was | wise\n");
+  work.write("data/banks/notes.txt", "not a bank: no drill in its name\n");
+  const fs::path results = work / "class.csv";
+  const fs::path screen = work / "menu.txt";
+  const fs::path script =
+      work.write("menu.script", "dump " + screen.string() + "\ntype 4\ntype 5\n");
+  const std::string command = "XDG_CONFIG_HOME=" + quoted_path(work.path()) + " " +
+                              quoted_path(program("menu")) + " --headless --clock 36000 --data " +
+                              quoted_path(data) + " --script " + quoted_path(script) +
+                              " --results " + quoted_path(results) + " 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  EXPECT_EQ(::pclose(pipe), 0);
+
+  const std::vector<std::string> expected_rows = {
+      "#    1  The six tenses                 |", "#    2  Linking verbs and predicate    |",
+      "#       complements                    |", "#    3  Animal sentences (joiner)      |",
+      "#    4  owls.joiner.txt:2: 1           |", "#       sentences; a less...           |",
+      "#    5  Seaside tenses (tense)         |", "#    6  Leave                          |",
+  };
+  std::vector<std::string> rows;
+  for (int row = 10; row <= 17; ++row) rows.push_back(dump_row(screen, row));
+  EXPECT_EQ(rows, expected_rows);
+  // 4 has faults: a beep, and the menu waits on; 5 starts tense on its bank.
+  const std::vector<std::string> events = lines_of(out);
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[events.size() - 2], "ready");
+  EXPECT_NE(
+      out.find("beep\nready\nrun tense --bank " + (data / "banks" / "seaside.tense.txt").string() +
+               " --results " + results.string() + "\n"),
+      std::string::npos)
+      << out;
 }
 
 }  // namespace

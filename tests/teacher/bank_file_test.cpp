@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "headless/temp_folder.h"
 #include "joiner/bank_file_check.h"
 #include "joiner/joiner_drill.h"
+#include "runtime/core/console.h"
+#include "runtime/headless/headless_backend.h"
 #include "shell/default_key_set.h"
+#include "shell/lesson.h"
+#include "shell/paragraph_lines.h"
 #include "tense/bank_file_check.h"
+#include "tense/lesson_settings.h"
 
 namespace {
 
@@ -302,6 +308,29 @@ TEST(BankFile, SentenceWordsLeaveOutThePunctuationAround) {
                                                   "germ-free", "o'clock", "Yes"};
   EXPECT_EQ(shell::sentence_words("  \"Steve's voice   was germ-free, o'clock!\" (Yes.)"),
             expected);
+}
+
+// The check counts a sentence's lines as the screen breaks them: the same sentences shown
+// by the tense drill end on the row the count says.
+TEST(BankFile, LinesCountedAsTheScreenBreaksThem) {
+  const std::string sentences[] = {
+      "The cat sleeps.",
+      "A sentence of exactly thirty-six ch.",
+      "Many a weary traveler has stopped to rest at this mountain spring.",
+      "Uncharacteristically, incomprehensibilities overwhelmed everyone.",
+      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+  };
+  for (const std::string& sentence : sentences) {
+    SCOPED_TRACE(sentence);
+    std::ostringstream events;
+    rt::HeadlessBackend backend(events, 36000);
+    rt::Console console(backend, backend, backend.events(), {});
+    shell::Lesson lesson(console, tense::kLessonSettings);
+    const int last_row = lesson.show_sentence(sentence).last_row;
+    const std::optional<int> lines = shell::paragraph_line_count(sentence, 36, " ");
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(last_row, 7 + 2 * (*lines - 1));
+  }
 }
 
 }  // namespace

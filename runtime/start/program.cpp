@@ -222,6 +222,20 @@ ProgramExit run_drill(Console& console, const DrillProgram& program) {
   }
 }
 
+namespace {
+
+// The programs the suite's executable answers to, for its usage text; nothing without a suite.
+std::string suite_usage(std::span<const DrillProgram> suite) {
+  if (suite.empty()) return {};
+  std::string names;
+  for (const DrillProgram& each : suite) names += (names.empty() ? "" : "|") + each.name;
+  return "\n  grammar-drills [" + names +
+         "] [OPTIONS] starts the program named (the menu when\n"
+         "  none is), as do the links of those names beside it.\n";
+}
+
+}  // namespace
+
 int drill_main(int argc, char** argv, const DrillProgram& given_program,
                std::span<const DrillProgram> suite) {
   // First of all: a closed descriptor would be taken by the next file opened.
@@ -236,7 +250,7 @@ int drill_main(int argc, char** argv, const DrillProgram& given_program,
   DrillProgram program = given_program;
   switch (parsed.action) {
     case ParsedOptions::Action::Help:
-      std::cout << usage_text(program.name) << std::flush;
+      std::cout << usage_text(program.name) << suite_usage(suite) << std::flush;
       return kStatusOk;
     case ParsedOptions::Action::Version:
       std::cout << version_text(program.name) << std::flush;

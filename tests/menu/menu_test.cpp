@@ -2,6 +2,8 @@
 // the screen, and the program a start under each name chooses.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -132,6 +134,21 @@ TEST(Suite, EveryLessonOfTheMenuIsAProgramOfTheSuite) {
   }
   EXPECT_NE(suite::find_program(menu::kProgramName), nullptr);
   EXPECT_EQ(suite::find_program("grammar-drills"), nullptr);
+}
+
+TEST(Suite, TheUsageNamesThePrograms) {
+  const std::string command =
+      (std::filesystem::path(TEST_BIN_DIR) / "grammar-drills").string() + " --help";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string usage;
+  std::array<char, 256> buffer{};
+  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+    usage += buffer.data();
+  }
+  EXPECT_EQ(::pclose(pipe), 0);
+  EXPECT_NE(usage.find("grammar-drills [menu|tense|joiner] [OPTIONS]"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("--headless"), std::string::npos) << usage;
 }
 
 }  // namespace

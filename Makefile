@@ -11,8 +11,13 @@ TEST_PACKAGES = $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev clang libclang-rt-
                 xvfb xauth xdotool valgrind openbox libxtst-dev \
                 desktop-file-utils appstream lintian man-db
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+# The web site: Emscripten's compiler and Debian's chromium for its browser tests.
+WEB_BUILD     ?= build-web
+WEB_PACKAGES   = emscripten chromium
+EMSCRIPTEN_TOOLCHAIN = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
-.PHONY: run test test-config build deps test-deps package fuzz fuzz-long bench clean
+.PHONY: run test test-config build deps test-deps package fuzz fuzz-long bench clean \
+        web web-deps web-if-possible
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -43,7 +48,7 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/bin/$(DRILL)
 
-test: test-config
+test: test-config web-if-possible
 	cmake --build $(BUILD) -j $(JOBS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -62,7 +67,27 @@ package:
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) build-fuzz $(WEB_BUILD)
+
+# ---------------------------------------------------------------------------------------
+# The web site: `make web` builds it into $(WEB_BUILD)/site (for a web server) and
+# $(WEB_BUILD)/usb (one file a page, runs from file://). Configured with Emscripten's
+# toolchain file directly: emcmake passes node a flag that node 20 refuses.
+web-deps:
+	$(call install_missing,$(WEB_PACKAGES))
+
+$(WEB_BUILD)/CMakeCache.txt:
+	cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN)
+
+web: web-deps $(WEB_BUILD)/CMakeCache.txt
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# `make test` builds the site for its browser tests; only where emscripten or chromium
+# cannot be installed at all are those tests skipped (they report the missing site).
+web-if-possible:
+	@if $(MAKE) --no-print-directory web-deps; then $(MAKE) --no-print-directory web; \
+	else echo "The browser tests are skipped: emscripten or chromium cannot be installed"; fi
 
 # ---------------------------------------------------------------------------------------
 # Fuzzing: libFuzzer with clang, AddressSanitizer and UndefinedBehaviorSanitizer, in its

@@ -1,6 +1,6 @@
 #include "runtime/core/rng.h"
 
-#include <bit>
+#include <cstring>
 
 namespace rt {
 namespace {
@@ -19,7 +19,13 @@ std::uint64_t splitmix64(std::uint64_t& state) {
 
 Rng::Rng() : state_(kDefaultState) {}
 
-void Rng::reseed(double seed) { state_ = std::bit_cast<std::uint64_t>(seed) ^ kDefaultState; }
+void Rng::reseed(double seed) {
+  // The seed's bits as they lie in memory; memcpy, as the browser build's library has no bit_cast.
+  std::uint64_t bits = 0;
+  static_assert(sizeof bits == sizeof seed);
+  std::memcpy(&bits, &seed, sizeof bits);
+  state_ = bits ^ kDefaultState;
+}
 
 double Rng::next_unit() {
   // The top 53 bits fill a double's mantissa exactly, so the result is below 1.

@@ -11,10 +11,8 @@
 #endif
 
 namespace rt {
-namespace {
 
-// A time of day: a plain decimal number, 0 <= s < 86400.
-std::optional<double> parse_clock(const std::string& text) {
+std::optional<double> parse_clock_seconds(const std::string& text) {
   if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) {
     return std::nullopt;
   }
@@ -25,8 +23,6 @@ std::optional<double> parse_clock(const std::string& text) {
   }
   return seconds;
 }
-
-}  // namespace
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
   ParsedOptions parsed;
@@ -89,7 +85,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       options.script = text;
     } else if (name == "--clock") {
       if (!takes_value(text)) return fail("option --clock needs a number of seconds");
-      options.clock_seconds = parse_clock(text);
+      options.clock_seconds = parse_clock_seconds(text);
       if (!options.clock_seconds) {
         return fail("option --clock needs seconds since midnight (0 to 86399.99), not '" + text +
                     "'");

@@ -26,6 +26,9 @@ struct ParsedOptions {
   std::string error;  // one line, for Action::Error
 };
 
+// A time of day for --clock: a plain decimal number, 0 <= s < 86400; nothing otherwise.
+std::optional<double> parse_clock_seconds(const std::string& text);
+
 ParsedOptions parse_options(const std::vector<std::string>& args);
 std::string usage_text(const std::string& program_name);
 std::string version_text(const std::string& program_name);

@@ -209,19 +209,6 @@ int run_in_window(const DrillOptions& options, const DrillProgram& first,
 
 }  // namespace
 
-ProgramExit run_drill(Console& console, const DrillProgram& program) {
-  for (;;) {
-    try {
-      program.run(console);
-      return ProgramExit{ProgramExit::Kind::Quit, {}};  // a run that simply ends
-    } catch (const ProgramExit& exit) {
-      if (exit.kind != ProgramExit::Kind::Restart) return exit;
-    }
-    console.events().restart();
-    console.reset();
-  }
-}
-
 namespace {
 
 // The programs the suite's executable answers to, for its usage text; nothing without a suite.

@@ -1,0 +1,267 @@
+#include "runtime/web/browser_backend.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "runtime/web/browser_keys.h"
+#include "runtime/web/browser_page.h"
+#include "runtime/window/scaling.h"
+#include "runtime/window/window_frame.h"
+
+namespace rt {
+namespace {
+
+constexpr std::size_t kTypeAheadKeys = 256;  // keys beyond this wait are dropped
+constexpr double kIdleRestMs = 8;            // a rest in a timed pause
+constexpr double kLongestKeyWaitMs = 1000;   // a rest while a key is awaited, cursor hidden
+constexpr double kWaitStepMs = 5;            // the step of a blocking tune's wait
+constexpr double kFrameMs = 16;              // one display frame at 60 Hz
+constexpr double kCursorBlinkMs = 266;       // each half of the cursor's blink
+constexpr double kAudioLeadSeconds = 0.03;   // notes start this far ahead of the audio clock
+constexpr double kBeepHz = 800;
+constexpr double kBeepSeconds = 0.25;
+constexpr double kMsPerSecond = 1000;
+constexpr double kSecondsPerDay = 86400;
+
+class BrowserBackend final : public Backend {
+ public:
+  explicit BrowserBackend(std::optional<double> clock_start_seconds)
+      : clock_start_seconds_(clock_start_seconds) {}
+  BrowserBackend(const BrowserBackend&) = delete;
+  BrowserBackend& operator=(const BrowserBackend&) = delete;
+  ~BrowserBackend() override;
+
+  void open();
+
+  double timer_seconds() override;
+  std::string next_key(const Screen& screen) override;
+  void idle(const Screen& screen) override;
+  void present(const Screen& screen) override;
+  void play_notes(const std::vector<Note>& notes, bool background) override;
+  void beep() override { play_notes({Note{0, kBeepHz, kBeepSeconds}}, true); }
+  void cursor_moved(int row, int col, bool shown) override;
+  void picture_loaded(std::string_view name, PictureEvent event) override;
+  void restarting() override {}
+  void running_program(std::string_view) override {}
+
+ private:
+  static EM_BOOL on_key_down(int event_type, const EmscriptenKeyboardEvent* event, void* self);
+  bool take_key_press(const EmscriptenKeyboardEvent& event);
+  void take_typed_text();
+  void queue_key(std::string key);
+
+  bool cursor_lit() const;
+  void refresh(const Screen& screen);  // draws when anything shown has changed
+  void draw(const Screen& screen);
+  double ms_to_next_blink() const;
+
+  std::optional<double> clock_start_seconds_;
+  std::optional<double> clock_anchor_ms_;  // when the started clock was first read
+
+  std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
+  std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
+  const Screen* last_screen_ = nullptr;  // the console's screen, for redraws in a tune's wait
+  std::uint64_t drawn_generation_ = 0;
+  bool drawn_once_ = false;
+  bool drawn_cursor_lit_ = false;
+  bool layout_changed_ = true;
+  double last_draw_ms_ = 0;
+
+  int cursor_row_ = 1;
+  int cursor_col_ = 1;
+  bool cursor_shown_ = false;
+  double cursor_since_ms_ = 0;
+
+  std::deque<std::string> keys_;
+  bool awaiting_key_ = false;  // the last poll found no key: the next rest may be long
+
+  bool muted_ = false;
+  double tune_end_ms_ = 0;  // when the last queued note has played, on the steady clock
+  double audio_end_s_ = 0;  // the same on the audio context's clock
+};
+
+BrowserBackend::~BrowserBackend() {
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+}
+
+void BrowserBackend::open() {
+  page::install();
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &on_key_down);
+}
+
+// --- keys ---
+
+EM_BOOL BrowserBackend::on_key_down(int, const EmscriptenKeyboardEvent* event, void* self) {
+  return static_cast<BrowserBackend*>(self)->take_key_press(*event) ? EM_TRUE : EM_FALSE;
+}
+
+// True when the key is the drill's, so that the browser's own action for it is suppressed.
+bool BrowserBackend::take_key_press(const EmscriptenKeyboardEvent& event) {
+  page::start_audio();  // a key press is the gesture a page needs before it may sound
+  const BrowserModifiers modifiers{event.ctrlKey != 0, event.altKey != 0, event.metaKey != 0};
+  switch (page_hotkey(event.key, modifiers)) {
+    case PageHotkey::ToggleFullscreen:
+      if (event.repeat == 0) page::toggle_fullscreen();
+      return true;
+    case PageHotkey::ToggleSound:
+      if (event.repeat == 0) {
+        muted_ = !muted_;
+        page::set_audio_muted(muted_);
+      }
+      return true;
+    case PageHotkey::None:
+      break;
+  }
+  auto text = key_text_for_browser_key(event.key, modifiers);
+  if (!text) return false;
+  queue_key(std::move(*text));
+  page::end_rest();
+  return true;
+}
+
+void BrowserBackend::take_typed_text() {
+  while (const auto text = page::take_typed_text()) {
+    for (std::string& key : keys_for_browser_text(*text)) queue_key(std::move(key));
+  }
+}
+
+void BrowserBackend::queue_key(std::string key) {
+  if (keys_.size() < kTypeAheadKeys) keys_.push_back(std::move(key));
+}
+
+// --- the console's calls ---
+
+double BrowserBackend::timer_seconds() {
+  if (!clock_start_seconds_) return page::local_time_of_day_seconds();
+  // A started clock reads its start exactly the first time, as the headless mode's does.
+  const double now = page::now_ms();
+  if (!clock_anchor_ms_) clock_anchor_ms_ = now;
+  const double seconds = *clock_start_seconds_ + (now - *clock_anchor_ms_) / kMsPerSecond;
+  return std::fmod(seconds, kSecondsPerDay);
+}
+
+std::string BrowserBackend::next_key(const Screen& screen) {
+  last_screen_ = &screen;
+  take_typed_text();
+  // A loop that only polls still sees its screen, at most once a frame.
+  if (page::now_ms() - last_draw_ms_ >= kFrameMs) refresh(screen);
+  awaiting_key_ = keys_.empty();
+  if (keys_.empty()) return "";
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void BrowserBackend::idle(const Screen& screen) {
+  last_screen_ = &screen;
+  refresh(screen);
+  // A drill that waits for a key sleeps until the key comes or the cursor blinks.
+  const double rest_ms = awaiting_key_ ? ms_to_next_blink() : kIdleRestMs;
+  awaiting_key_ = false;
+  page::rest_ms(rest_ms);
+}
+
+void BrowserBackend::present(const Screen& screen) {
+  last_screen_ = &screen;
+  const double previous = last_draw_ms_;
+  draw(screen);
+  // One display frame per call, as in the window.
+  const double elapsed = page::now_ms() - previous;
+  if (elapsed < kFrameMs) page::rest_ms(kFrameMs - elapsed);
+}
+
+void BrowserBackend::play_notes(const std::vector<Note>& notes, bool background) {
+  const double now_ms = page::now_ms();
+  const double audio_now_s = page::audio_time_s();
+  double start_ms = std::max(now_ms, tune_end_ms_);
+  double start_s = std::max(audio_now_s + kAudioLeadSeconds, audio_end_s_);
+  for (const Note& note : notes) {
+    if (!(note.seconds > 0)) continue;
+    if (note.frequency_hz > 0 && audio_now_s >= 0) {
+      page::schedule_tone(note.frequency_hz, start_s, note.seconds);
+    }
+    start_ms += note.seconds * kMsPerSecond;
+    start_s += note.seconds;
+  }
+  tune_end_ms_ = start_ms;
+  if (audio_now_s >= 0) {
+    audio_end_s_ = start_s;
+    page::suspend_audio_at(audio_end_s_);
+  }
+  if (background) return;
+  // Wait for the notes to play; keys queue up meanwhile and the screen stays current.
+  while (page::now_ms() < tune_end_ms_) {
+    if (last_screen_ != nullptr) refresh(*last_screen_);
+    page::rest_ms(std::min(kWaitStepMs, tune_end_ms_ - page::now_ms()));
+  }
+}
+
+void BrowserBackend::cursor_moved(int row, int col, bool shown) {
+  cursor_row_ = row;
+  cursor_col_ = col;
+  cursor_shown_ = shown;
+  cursor_since_ms_ = page::now_ms();  // a moved cursor shows at once, then blinks
+}
+
+void BrowserBackend::picture_loaded(std::string_view name, PictureEvent event) {
+  if (event == PictureEvent::Loaded) return;
+  std::cerr << "the picture " << name << ' ' << picture_problem(event) << '\n';
+}
+
+// --- drawing ---
+
+bool BrowserBackend::cursor_lit() const {
+  return cursor_shown_ &&
+         static_cast<long long>((page::now_ms() - cursor_since_ms_) / kCursorBlinkMs) % 2 == 0;
+}
+
+double BrowserBackend::ms_to_next_blink() const {
+  if (!cursor_shown_) return kLongestKeyWaitMs;
+  const double into_half = std::fmod(page::now_ms() - cursor_since_ms_, kCursorBlinkMs);
+  return kCursorBlinkMs - into_half;
+}
+
+void BrowserBackend::refresh(const Screen& screen) {
+  if (page::take_resized()) layout_changed_ = true;
+  if (!drawn_once_ || layout_changed_ || screen.generation() != drawn_generation_ ||
+      cursor_lit() != drawn_cursor_lit_) {
+    draw(screen);
+  }
+}
+
+void BrowserBackend::draw(const Screen& screen) {
+  const bool lit = cursor_lit();
+  paint_frame(screen, {cursor_row_, cursor_col_, lit}, FramePixels(frame_.data(), kFramePixels));
+  // 0xAARRGGBB words to the canvas's bytes R, G, B, A (the module's memory is little-endian).
+  std::transform(frame_.begin(), frame_.end(), rgba_.begin(), [](std::uint32_t argb) {
+    return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
+  });
+  const Size area = page::screen_area_px();
+  if (area.w > 0 && area.h > 0) {  // a page laid out with no room shows nothing, yet
+    const Rect shown = letterbox(area, false, false);
+    page::show_frame(reinterpret_cast<const std::uint8_t*>(rgba_.data()), prescaled_size(shown),
+                     shown);
+  }
+  if (!drawn_once_) page::mark_first_frame();
+  drawn_generation_ = screen.generation();
+  drawn_cursor_lit_ = lit;
+  drawn_once_ = true;
+  layout_changed_ = false;
+  last_draw_ms_ = page::now_ms();
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_browser_backend(std::optional<double> clock_start_seconds) {
+  auto backend = std::make_unique<BrowserBackend>(clock_start_seconds);
+  backend->open();
+  return backend;
+}
+
+}  // namespace rt

@@ -1,0 +1,16 @@
+// The console in a web page: the screen on a canvas, keys from the page's keyboard
+// events, rests that yield to the browser, and the notes through Web Audio.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "runtime/core/backend.h"
+
+namespace rt {
+
+// clock_start_seconds: the time of day the clock starts at (the page's ?clock=), for
+// tests; without it the browser's own time of day.
+std::unique_ptr<Backend> make_browser_backend(std::optional<double> clock_start_seconds);
+
+}  // namespace rt

@@ -1,0 +1,37 @@
+// The page around the module, one call each: its clock and address, the canvas the screen
+// is shown on, the rest between two polls, the full screen, and Web Audio for the notes.
+// Only the browser build has these.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "runtime/window/scaling.h"
+
+namespace rt::page {
+
+double local_time_of_day_seconds();  // the browser's local time since midnight
+double now_ms();                     // a steady clock, for rests and tunes
+std::optional<std::string> address_value(const char* name);  // ?NAME=VALUE of the page's address
+std::string program_attribute();                             // the page's data-program, "" if none
+
+Size screen_area_px();  // where the screen may go, in device pixels
+bool take_resized();    // the screen area changed size since the last call
+void show_frame(const std::uint8_t* rgba, Size canvas_px, Rect shown_px);  // 320x200 RGBA, scaled
+void mark_first_frame();   // a performance mark, "first-frame", for the benchmark
+void install();            // takes the page's elements; once, before anything else
+void toggle_fullscreen();  // only from a key or click handler: browsers ask for a gesture
+void show_ended();         // the program ended: the page says so
+
+void rest_ms(double longest_ms);               // yields to the browser; ended early by end_rest
+void end_rest();                               // a key came: the current rest ends at once
+std::optional<std::string> take_typed_text();  // the on-screen keyboard's oldest text
+
+void start_audio();     // creates or resumes the audio context; on a gesture
+double audio_time_s();  // the audio context's clock; negative while there is none
+void schedule_tone(double frequency_hz, double start_s, double length_s);  // a square wave
+void set_audio_muted(bool muted);
+void suspend_audio_at(double end_s);  // silent from then on: the context may sleep
+
+}  // namespace rt::page

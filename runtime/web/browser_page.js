@@ -1,0 +1,165 @@
+// The page's side of the browser backend, put before the module's own code (--pre-js).
+// The module calls these through the one-line EM_JS functions of browser_page.cpp; the
+// page itself (web/*.html) only holds the elements named here.
+var browserPage = {
+  canvas: null,
+  context: null,
+  source: null,          // the 320x200 frame, before scaling
+  sourceContext: null,
+  typed: [],             // texts from the on-screen keyboard, oldest first
+  resized: true,
+  endRest: null,         // ends the current rest early; null when none is pending
+  audio: null,
+  master: null,
+  muted: false,
+  suspendTimer: 0,
+
+  install: function (screenWidth, screenHeight) {
+    var page = browserPage;
+    page.canvas = document.getElementById("screen");
+    page.context = page.canvas.getContext("2d", { alpha: false });
+    page.source = document.createElement("canvas");
+    page.source.width = screenWidth;
+    page.source.height = screenHeight;
+    page.sourceContext = page.source.getContext("2d", { alpha: false });
+
+    var area = document.getElementById("screen-area");
+    new ResizeObserver(function () {
+      page.resized = true;
+      page.wake();
+    }).observe(area);
+
+    // A hidden field keeps the focus, so that a tablet shows its keyboard and its
+    // keyboard's text arrives; real keys are taken before they reach it.
+    var field = document.getElementById("keys");
+    field.addEventListener("input", function (event) {
+      if (event.data) page.typed.push(event.data.slice(0, 60));
+      field.value = "";
+      page.wake();
+    });
+    field.addEventListener("blur", function () {
+      setTimeout(function () { field.focus({ preventScroll: true }); }, 0);
+    });
+    var focusAndListen = function () {
+      field.focus({ preventScroll: true });
+      page.startAudio();
+    };
+    area.addEventListener("pointerdown", focusAndListen);
+    var button = document.getElementById("fullscreen-button");
+    if (button) {
+      button.addEventListener("click", function () {
+        page.toggleFullscreen();
+        focusAndListen();
+      });
+    }
+    field.focus({ preventScroll: true });
+  },
+
+  wake: function () {
+    if (browserPage.endRest) browserPage.endRest();
+  },
+
+  rest: function (longestMs) {
+    return new Promise(function (resolve) {
+      var timer = setTimeout(finish, longestMs);
+      function finish() {
+        clearTimeout(timer);
+        browserPage.endRest = null;
+        resolve();
+      }
+      browserPage.endRest = finish;
+    });
+  },
+
+  screenArea: function () {
+    var box = document.getElementById("screen-area").getBoundingClientRect();
+    var ratio = window.devicePixelRatio || 1;
+    return [Math.round(box.width * ratio), Math.round(box.height * ratio)];
+  },
+
+  showFrame: function (rgba, canvasWidth, canvasHeight, x, y, width, height) {
+    var page = browserPage;
+    var source = page.source;
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, source.width * source.height * 4);
+    page.sourceContext.putImageData(new ImageData(pixels, source.width, source.height), 0, 0);
+    var canvas = page.canvas;
+    if (canvas.width !== canvasWidth || canvas.height !== canvasHeight) {
+      canvas.width = canvasWidth;
+      canvas.height = canvasHeight;
+    }
+    // Whole multiples by nearest neighbour here; the page smooths the last step.
+    page.context.imageSmoothingEnabled = false;
+    page.context.drawImage(source, 0, 0, canvasWidth, canvasHeight);
+    var ratio = window.devicePixelRatio || 1;
+    canvas.style.left = x / ratio + "px";
+    canvas.style.top = y / ratio + "px";
+    canvas.style.width = width / ratio + "px";
+    canvas.style.height = height / ratio + "px";
+  },
+
+  toggleFullscreen: function () {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(function () {});
+      return;
+    }
+    var area = document.getElementById("screen-area");
+    if (area.requestFullscreen) area.requestFullscreen().catch(function () {});
+  },
+
+  showEnded: function () {
+    var hint = document.getElementById("hint");
+    if (hint) hint.textContent = "The lesson has ended. Reload the page to start again.";
+  },
+
+  startAudio: function () {
+    var page = browserPage;
+    try {
+      if (!page.audio) {
+        var Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) return;
+        page.audio = new Context();
+        page.master = page.audio.createGain();
+        page.master.gain.value = page.muted ? 0 : 1;
+        page.master.connect(page.audio.destination);
+      }
+      if (page.audio.state === "suspended") page.audio.resume().catch(function () {});
+    } catch (error) {
+      page.audio = null;  // no sound on this page; the notes keep their time all the same
+    }
+  },
+
+  scheduleTone: function (frequencyHz, startS, lengthS, rampS, amplitude) {
+    var audio = browserPage.audio;
+    if (!audio) return;
+    if (audio.state === "suspended") audio.resume().catch(function () {});
+    var oscillator = audio.createOscillator();
+    oscillator.type = "square";
+    oscillator.frequency.value = frequencyHz;
+    var envelope = audio.createGain();
+    var ramp = Math.min(rampS, lengthS / 2);
+    envelope.gain.setValueAtTime(0, startS);
+    envelope.gain.linearRampToValueAtTime(amplitude, startS + ramp);
+    envelope.gain.setValueAtTime(amplitude, startS + lengthS - ramp);
+    envelope.gain.linearRampToValueAtTime(0, startS + lengthS);
+    oscillator.connect(envelope);
+    envelope.connect(browserPage.master);
+    oscillator.start(startS);
+    oscillator.stop(startS + lengthS);
+  },
+
+  setMuted: function (muted, rampS) {
+    var page = browserPage;
+    page.muted = muted;
+    if (!page.master) return;
+    page.master.gain.setTargetAtTime(muted ? 0 : 1, page.audio.currentTime, rampS);
+  },
+
+  suspendAt: function (endS) {
+    var audio = browserPage.audio;
+    if (!audio) return;
+    clearTimeout(browserPage.suspendTimer);
+    browserPage.suspendTimer = setTimeout(function () {
+      if (audio.currentTime >= endS && audio.state === "running") audio.suspend().catch(function () {});
+    }, Math.max(0, endS - audio.currentTime) * 1000 + 500);
+  },
+};

@@ -1,0 +1,54 @@
+#include "runtime/web/browser_program.h"
+
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/core/console.h"
+#include "runtime/start/options.h"
+#include "runtime/web/browser_backend.h"
+#include "runtime/web/browser_page.h"
+
+namespace rt {
+namespace {
+
+constexpr const char* kDataFolder = "/data";  // where the build puts the pictures
+
+// The first of the address's and the page's names that the suite has.
+const DrillProgram* first_program(const ProgramLookup& find_program,
+                                  std::string_view default_program) {
+  if (const auto asked = page::address_value("drill")) {
+    if (const DrillProgram* program = find_program(*asked)) return program;
+    std::cerr << "no lesson named '" << *asked << "'; starting the page's own\n";
+  }
+  if (const DrillProgram* program = find_program(page::program_attribute())) return program;
+  return find_program(default_program);
+}
+
+std::optional<double> clock_start() {
+  const auto text = page::address_value("clock");
+  if (!text) return std::nullopt;
+  const auto seconds = parse_clock_seconds(*text);
+  if (!seconds) std::cerr << "clock=" << *text << " is not seconds since midnight; ignored\n";
+  return seconds;
+}
+
+}  // namespace
+
+int run_in_page(const ProgramLookup& find_program, std::string_view default_program) {
+  const DrillProgram* program = first_program(find_program, default_program);
+  const std::unique_ptr<Backend> backend = make_browser_backend(clock_start());
+  Console console(*backend, kDataFolder);
+  while (program != nullptr) {
+    const ProgramExit exit = run_drill(console, *program);
+    if (exit.kind != ProgramExit::Kind::RunProgram) break;
+    program = find_program(exit.program);
+    if (program == nullptr) std::cerr << "no program named '" << exit.program << "'\n";
+    console.reset();
+  }
+  page::show_ended();
+  return 0;
+}
+
+}  // namespace rt

@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""The suite in a real browser: Debian's chromium, headless, driven over the DevTools pipe.
+
+  browser_test.py lesson DRILL   a whole lesson; every screen read from the canvas equals the
+                                 headless mode's dump after the same keys at the same clock;
+                                 the jingle sounds; nothing is stored; no console error; the
+                                 page needs no network once loaded
+  browser_test.py usb DRILL      the single-file build from file://: its first screen
+
+Options: --site DIR --usb-site DIR --bin DIR (the native programs) --source DIR --work DIR.
+Exit status 0 passed, 1 failed, 77 skipped (no site was built: emscripten or chromium
+could not be installed).
+"""
+
+import argparse
+import base64
+import functools
+import http.server
+import os
+import pathlib
+import subprocess
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import devtools  # noqa: E402
+import png  # noqa: E402
+
+SKIP = 77
+CLOCK = "36000"
+SCREEN_SECONDS = 30   # the longest a screen may take to appear (pauses, tunes, a loaded CI)
+POLL_SECONDS = 0.05
+SOUND_PEAK = 0.05     # a square wave at the drills' level peaks near 0.2
+
+# The keys of the headless script names, as the page's keyboard events carry them.
+NAMED_KEYS = {
+    "enter": ("Enter", "Enter", 13, "\r"), "esc": ("Escape", "Escape", 27, ""),
+    "space": (" ", "Space", 32, " "), "backspace": ("Backspace", "Backspace", 8, ""),
+    "tab": ("Tab", "Tab", 9, ""), "up": ("ArrowUp", "ArrowUp", 38, ""),
+    "left": ("ArrowLeft", "ArrowLeft", 37, ""), "right": ("ArrowRight", "ArrowRight", 39, ""),
+    "down": ("ArrowDown", "ArrowDown", 40, ""), "home": ("Home", "Home", 36, ""),
+    "end": ("End", "End", 35, ""), "pgup": ("PageUp", "PageUp", 33, ""),
+    "pgdn": ("PageDown", "PageDown", 34, ""), "insert": ("Insert", "Insert", 45, ""),
+    "delete": ("Delete", "Delete", 46, ""),
+}
+
+# Taps the page's audio output before the page runs: whatever connects to the speakers is
+# also fed to an analyser, whose peak the test reads.
+SOUND_TAP = """
+(() => {
+  const connect = AudioNode.prototype.connect;
+  window.soundTap = { peak: 0 };
+  AudioNode.prototype.connect = function (target, ...rest) {
+    const result = connect.call(this, target, ...rest);
+    if (target instanceof AudioDestinationNode) {
+      const analyser = this.context.createAnalyser();
+      analyser.fftSize = 2048;
+      connect.call(this, analyser);
+      const samples = new Float32Array(analyser.fftSize);
+      const watch = () => {
+        analyser.getFloatTimeDomainData(samples);
+        for (const s of samples) soundTap.peak = Math.max(soundTap.peak, Math.abs(s));
+        setTimeout(watch, 20);
+      };
+      watch();
+    }
+    return result;
+  };
+})();
+"""
+
+# The canvas as the 320x200 screen: the colour at the centre of each screen pixel's block,
+# after checking that the canvas is a whole multiple and every block one colour.
+READ_SCREEN = """
+((width, height) => {
+  const canvas = document.getElementById("screen");
+  if (!canvas) return "the page has no canvas (yet)";
+  const kx = canvas.width / width, ky = canvas.height / height;
+  if (!Number.isInteger(kx) || !Number.isInteger(ky) || kx < 1 || ky < 1)
+    return "canvas " + canvas.width + "x" + canvas.height + " is no whole multiple";
+  const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+  const out = new Uint8Array(width * height * 3);
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const first = ((y * ky) * canvas.width + x * kx) * 4;
+      for (let dy = 0; dy < ky; ++dy) {
+        for (let dx = 0; dx < kx; ++dx) {
+          const at = (((y * ky + dy) * canvas.width) + x * kx + dx) * 4;
+          if (data[at] !== data[first] || data[at + 1] !== data[first + 1] ||
+              data[at + 2] !== data[first + 2])
+            return "screen pixel " + x + "," + y + " is not one colour on the canvas";
+        }
+      }
+      out.set([data[first], data[first + 1], data[first + 2]], (y * width + x) * 3);
+    }
+  }
+  let text = "";
+  for (let i = 0; i < out.length; i += 0x8000)
+    text += String.fromCharCode.apply(null, out.subarray(i, i + 0x8000));
+  return "ok:" + btoa(text);
+})(%d, %d)
+"""
+
+NOTHING_STORED = """
+(async () => {
+  const found = [];
+  if (document.cookie) found.push("cookies: " + document.cookie);
+  if (localStorage.length) found.push("localStorage: " + localStorage.length + " items");
+  if (sessionStorage.length) found.push("sessionStorage: " + sessionStorage.length + " items");
+  if (indexedDB.databases) {
+    const databases = await indexedDB.databases();
+    if (databases.length) found.push("IndexedDB: " + databases.map(d => d.name).join(", "));
+  }
+  if (navigator.serviceWorker) {
+    const workers = await navigator.serviceWorker.getRegistrations();
+    if (workers.length) found.push("service workers: " + workers.length);
+  }
+  if (window.caches) {
+    const names = await caches.keys();
+    if (names.length) found.push("caches: " + names.join(", "));
+  }
+  return found;
+})()
+"""
+
+
+class Failure(Exception):
+    pass
+
+
+def script_lines(path):
+    """The key lines of a lesson script, blank lines and comments left out."""
+    lines = []
+    for line in pathlib.Path(path).read_text().splitlines():
+        if line.strip() and not line.lstrip().startswith("#"):
+            lines.append(line)
+    return lines
+
+
+def headless_screens(binary, lines, clock, data, work):
+    """The headless mode's screen (a PNG path) before the first key line and after each one;
+    None where the program had ended by then."""
+    work.mkdir(parents=True, exist_ok=True)
+    script = ["dump %s" % (work / "0000.png")]
+    for number, line in enumerate(lines, 1):
+        script += [line, "dump %s" % (work / ("%04d.png" % number))]
+    (work / "script").write_text("\n".join(script) + "\n")
+    run = subprocess.run([str(binary), "--headless", "--script", str(work / "script"),
+                          "--clock", clock, "--data", str(data)],
+                         capture_output=True, text=True, timeout=120)
+    (work / "events").write_text(run.stdout)
+    if run.returncode != 0:
+        raise Failure("%s --headless ended with status %d: %s" % (binary, run.returncode,
+                                                                  run.stderr))
+    return [(work / ("%04d.png" % n)) if (work / ("%04d.png" % n)).exists() else None
+            for n in range(len(lines) + 1)]
+
+
+def picture_bytes(path):
+    width, height, pixels = png.read_rgb(path)
+    return width, height, bytes(channel for pixel in pixels for channel in pixel)
+
+
+class Page:
+    """One browser page showing the suite."""
+
+    def __init__(self, browser):
+        self.browser = browser
+        self.console_errors = []
+
+    def open(self, url):
+        self.browser.open_page()
+        self.browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": SOUND_TAP})
+        self.browser.send("Page.navigate", {"url": url})
+
+    def collect_events(self):
+        for event in self.browser.drain_events():
+            method, params = event.get("method"), event.get("params", {})
+            if method == "Runtime.consoleAPICalled" and params.get("type") in ("error", "assert"):
+                texts = [str(arg.get("value", arg.get("description", ""))) for arg in
+                         params.get("args", [])]
+                self.console_errors.append("console.error: " + " ".join(texts))
+            elif method == "Runtime.exceptionThrown":
+                details = params.get("exceptionDetails", {})
+                self.console_errors.append("exception: " + str(details.get(
+                    "exception", {}).get("description", details.get("text"))))
+            elif method == "Log.entryAdded" and params.get("entry", {}).get("level") == "error":
+                entry = params["entry"]
+                self.console_errors.append("log: %s %s" % (entry.get("text"),
+                                                           entry.get("url", "")))
+
+    def read_screen(self, width, height):
+        value = self.browser.evaluate(READ_SCREEN % (width, height))
+        if not value.startswith("ok:"):
+            return None, value
+        return base64.b64decode(value[3:]), ""
+
+    def wait_for_screen(self, expected_png, what, work):
+        """Waits until the canvas shows the expected picture; a mismatch at the deadline
+        writes NAME-ACTUAL.png beside the expected file."""
+        width, height, expected = picture_bytes(expected_png)
+        deadline = time.monotonic() + SCREEN_SECONDS
+        actual, problem = None, ""
+        while time.monotonic() < deadline:
+            actual, problem = self.read_screen(width, height)
+            if actual == expected:
+                return
+            time.sleep(POLL_SECONDS)
+        self.collect_events()
+        if actual is not None:
+            pixels = [tuple(actual[i:i + 3]) for i in range(0, len(actual), 3)]
+            actual_png = expected_png.with_name(expected_png.stem + "-ACTUAL.png")
+            png.write_rgb(actual_png, width, height, pixels)
+            differing = sum(1 for i in range(0, len(actual), 3)
+                            if actual[i:i + 3] != expected[i:i + 3])
+            problem = "%d pixels differ; the canvas is in %s" % (differing, actual_png)
+        raise Failure("%s: the canvas never showed %s (%s)%s" % (
+            what, expected_png, problem,
+            "; console: " + "; ".join(self.console_errors) if self.console_errors else ""))
+
+    def press(self, line):
+        """Sends one script line's keys as the page's keyboard events."""
+        command, _, rest = line.partition(" ")
+        if command == "type":
+            for character in rest:
+                code = ord(character.upper()) if character.isalnum() and character.isascii() else 0
+                self.key(character, "", code, character)
+        elif command == "key":
+            parts = rest.split()
+            key, code, virtual_key, text = NAMED_KEYS[parts[0]]
+            for _ in range(int(parts[1]) if len(parts) > 1 else 1):
+                self.key(key, code, virtual_key, text)
+        else:
+            raise Failure("the browser test cannot send script line '%s'" % line)
+
+    def key(self, key, code, virtual_key, text):
+        down = {"type": "keyDown", "key": key, "code": code,
+                "windowsVirtualKeyCode": virtual_key, "nativeVirtualKeyCode": virtual_key}
+        if text:
+            down["text"] = text
+        self.browser.send("Input.dispatchKeyEvent", down)
+        self.browser.send("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": key, "code": code, "windowsVirtualKeyCode": virtual_key,
+            "nativeVirtualKeyCode": virtual_key})
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(folder)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def test_lesson(args, drill):
+    lines = script_lines(args.source / "tests" / "lessons" / (drill + ".script"))
+    work = args.work / ("lesson-" + drill)
+    screens = headless_screens(args.bin / drill, lines, CLOCK, args.source / "data", work)
+    server = serve(args.site)
+    with devtools.Chromium() as browser:
+        page = Page(browser)
+        page.open("http://127.0.0.1:%d/%s.html?clock=%s" % (server.server_port, drill, CLOCK))
+        page.wait_for_screen(screens[0], "the first screen", work)
+        # Everything the lesson needs is loaded by now: the rest runs with no server.
+        server.shutdown()
+        server.server_close()
+        for number, line in enumerate(lines, 1):
+            page.press(line)
+            if screens[number] is not None:
+                page.wait_for_screen(screens[number], "after line %d (%s)" % (number, line), work)
+        peak = browser.evaluate("soundTap.peak")
+        if not peak or peak < SOUND_PEAK:
+            raise Failure("no jingle was heard: the output's peak was %s" % peak)
+        stored = browser.evaluate(NOTHING_STORED, await_promise=True)
+        if stored:
+            raise Failure("the page stored: " + "; ".join(stored))
+        page.collect_events()
+        if page.console_errors:
+            raise Failure("the console shows errors: " + "; ".join(page.console_errors))
+    print("%s: %d screens equal to the headless mode's, the jingle peaked at %.2f, "
+          "nothing stored, no console error" % (drill, sum(1 for s in screens if s), peak))
+
+
+def test_usb(args, drill):
+    work = args.work / ("usb-" + drill)
+    screens = headless_screens(args.bin / drill, [], CLOCK, args.source / "data", work)
+    url = (args.usb_site / (drill + ".html")).resolve().as_uri() + "?clock=" + CLOCK
+    with devtools.Chromium() as browser:
+        page = Page(browser)
+        page.open(url)
+        page.wait_for_screen(screens[0], "the first screen from file://", work)
+        page.collect_events()
+        if page.console_errors:
+            raise Failure("the console shows errors: " + "; ".join(page.console_errors))
+    print("%s from file://: the first screen equals the headless mode's" % drill)
+
+
+TESTS = {"lesson": test_lesson, "usb": test_usb}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("test", choices=sorted(TESTS))
+    parser.add_argument("program")
+    parser.add_argument("--site", type=pathlib.Path, required=True)
+    parser.add_argument("--usb-site", type=pathlib.Path, required=True)
+    parser.add_argument("--bin", type=pathlib.Path, required=True)
+    parser.add_argument("--source", type=pathlib.Path, required=True)
+    parser.add_argument("--work", type=pathlib.Path, required=True)
+    args = parser.parse_args()
+    site = args.usb_site if args.test == "usb" else args.site
+    if not (site / "grammar-drills.js").exists() or devtools.chromium_path() is None:
+        print("skipped: no web site in %s or no chromium (make web builds both)" % site)
+        return SKIP
+    try:
+        TESTS[args.test](args, args.program)
+    except (Failure, devtools.BrowserError) as failure:
+        print("FAILED: %s" % failure)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

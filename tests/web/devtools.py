@@ -1,0 +1,167 @@
+"""A small DevTools protocol client: Debian's chromium, headless, over --remote-debugging-pipe.
+
+Chromium reads the commands from its file descriptor 3 and writes the answers and events to
+its descriptor 4, each message JSON ended by a NUL byte. No package beyond Python's own.
+"""
+
+import fcntl
+import json
+import os
+import queue
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+
+COMMAND_SECONDS = 30
+
+
+class BrowserError(Exception):
+    pass
+
+
+def chromium_path():
+    return shutil.which("chromium") or shutil.which("chromium-browser")
+
+
+class Chromium:
+    """One headless browser with one page; events are kept for the test to read."""
+
+    def __init__(self, window_size=(800, 650)):
+        binary = chromium_path()
+        if binary is None:
+            raise BrowserError("chromium is not installed")
+        self.profile = tempfile.mkdtemp(prefix="drills-chromium-")
+        to_browser_read, self._to_browser = os.pipe()
+        self._from_browser, from_browser_write = os.pipe()
+
+        def wire_descriptors():
+            # Lifted above 4 first, so that moving one onto 3 or 4 cannot close the other.
+            read = fcntl.fcntl(to_browser_read, fcntl.F_DUPFD, 10)
+            write = fcntl.fcntl(from_browser_write, fcntl.F_DUPFD, 10)
+            os.dup2(read, 3)
+            os.dup2(write, 4)
+
+        flags = [
+            "--headless=new",
+            "--remote-debugging-pipe",
+            "--user-data-dir=" + self.profile,
+            "--no-first-run",
+            "--no-default-browser-check",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--autoplay-policy=no-user-gesture-required",
+            "--window-size=%d,%d" % window_size,
+        ]
+        if os.geteuid() == 0:
+            flags.append("--no-sandbox")  # chromium refuses to start as root otherwise
+        self.process = subprocess.Popen(
+            [binary] + flags + ["about:blank"],
+            stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+            close_fds=False,
+            preexec_fn=wire_descriptors,
+        )
+        os.close(to_browser_read)
+        os.close(from_browser_write)
+        self._next_id = 0
+        self._answers = {}
+        self._answered = threading.Condition()
+        self.events = queue.Queue()
+        self._reader = threading.Thread(target=self._read_messages, daemon=True)
+        self._reader.start()
+        self.session = None
+
+    def _read_messages(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self._from_browser, 1 << 16)
+            except OSError:
+                chunk = b""
+            if not chunk:
+                with self._answered:
+                    self._answers[None] = "the browser closed its pipe"
+                    self._answered.notify_all()
+                return
+            pending += chunk
+            while b"\0" in pending:
+                message, pending = pending.split(b"\0", 1)
+                data = json.loads(message)
+                if "id" in data:
+                    with self._answered:
+                        self._answers[data["id"]] = data
+                        self._answered.notify_all()
+                else:
+                    self.events.put(data)
+
+    def send(self, method, params=None, session=True):
+        """Sends one command and returns its result; raises BrowserError for an error."""
+        self._next_id += 1
+        command = {"id": self._next_id, "method": method, "params": params or {}}
+        if session and self.session:
+            command["sessionId"] = self.session
+        os.write(self._to_browser, json.dumps(command).encode() + b"\0")
+        deadline = time.monotonic() + COMMAND_SECONDS
+        with self._answered:
+            while self._next_id not in self._answers:
+                if None in self._answers:
+                    raise BrowserError(self._answers[None])
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise BrowserError("no answer to %s within %d s" % (method, COMMAND_SECONDS))
+                self._answered.wait(left)
+            answer = self._answers.pop(self._next_id)
+        if "error" in answer:
+            raise BrowserError("%s: %s" % (method, answer["error"].get("message")))
+        return answer.get("result", {})
+
+    def open_page(self):
+        """Attaches to a new page and turns on the domains the tests read."""
+        target = self.send("Target.createTarget", {"url": "about:blank"}, session=False)
+        attached = self.send(
+            "Target.attachToTarget", {"targetId": target["targetId"], "flatten": True},
+            session=False)
+        self.session = attached["sessionId"]
+        for domain in ("Page", "Runtime", "Log", "Network"):
+            self.send(domain + ".enable")
+
+    def evaluate(self, expression, await_promise=False):
+        """The value of a JavaScript expression in the page."""
+        result = self.send("Runtime.evaluate", {
+            "expression": expression, "returnByValue": True, "awaitPromise": await_promise})
+        if "exceptionDetails" in result:
+            details = result["exceptionDetails"]
+            raise BrowserError("page script failed: %s" % details.get("exception", {}).get(
+                "description", details.get("text")))
+        return result["result"].get("value")
+
+    def drain_events(self):
+        drained = []
+        while True:
+            try:
+                drained.append(self.events.get_nowait())
+            except queue.Empty:
+                return drained
+
+    def close(self):
+        try:
+            self.send("Browser.close", session=False)
+        except BrowserError:
+            pass
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        os.close(self._to_browser)
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()

@@ -12,6 +12,7 @@
 #include "runtime/web/browser_keys.h"
 #include "runtime/web/browser_page.h"
 #include "runtime/window/scaling.h"
+#include "runtime/window/sharp_scaler.h"
 #include "runtime/window/window_frame.h"
 
 namespace rt {
@@ -66,6 +67,7 @@ class BrowserBackend final : public Backend {
 
   std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
   std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
+  std::vector<std::uint32_t> shown_rgba_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
   const Screen* last_screen_ = nullptr;  // the console's screen, for redraws in a tune's wait
   std::uint64_t drawn_generation_ = 0;
   bool drawn_once_ = false;
@@ -242,11 +244,16 @@ void BrowserBackend::draw(const Screen& screen) {
   std::transform(frame_.begin(), frame_.end(), rgba_.begin(), [](std::uint32_t argb) {
     return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
   });
+  // After a resize the whole canvas is drawn again; otherwise only what changed, so that
+  // a blinking cursor costs one cell.
+  const bool whole = !drawn_once_ || layout_changed_;
+  const SourceArea changed = whole ? kWholeScreen : changed_area(shown_rgba_, rgba_);
   const Size area = page::screen_area_px();
-  if (area.w > 0 && area.h > 0) {  // a page laid out with no room shows nothing, yet
+  if (!changed.empty() && area.w > 0 && area.h > 0) {  // a page with no room yet shows nothing
     const Rect shown = letterbox(area, false, false);
-    page::show_frame(reinterpret_cast<const std::uint8_t*>(rgba_.data()), prescaled_size(shown),
-                     shown);
+    page::show_frame(reinterpret_cast<const std::uint8_t*>(rgba_.data()), changed,
+                     prescaled_size(shown), shown);
+    shown_rgba_.swap(rgba_);
   }
   if (!drawn_once_) page::mark_first_frame();
   drawn_generation_ = screen.generation();

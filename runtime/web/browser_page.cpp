@@ -38,9 +38,10 @@ EM_JS(int, page_take_resized, (), {
   browserPage.resized = false;
   return resized ? 1 : 0;
 });
-EM_JS(void, page_show_frame,
-      (const void* rgba, int canvas_w, int canvas_h, int x, int y, int w, int h),
-      { browserPage.showFrame(rgba, canvas_w, canvas_h, x, y, w, h); });
+EM_JS(void, page_show_frame, (const void* rgba, int x_begin, int y_begin, int x_end, int y_end,
+                             int canvas_w, int canvas_h, int x, int y, int w, int h), {
+  browserPage.showFrame(rgba, [x_begin, y_begin, x_end, y_end], canvas_w, canvas_h, x, y, w, h);
+});
 EM_JS(void, page_mark_first_frame, (), { performance.mark("first-frame"); });
 EM_JS(void, page_toggle_fullscreen, (), { browserPage.toggleFullscreen(); });
 EM_JS(void, page_show_ended, (), { browserPage.showEnded(); });
@@ -100,8 +101,9 @@ Size screen_area_px() {
 
 bool take_resized() { return page_take_resized() != 0; }
 
-void show_frame(const std::uint8_t* rgba, Size canvas_px, Rect shown_px) {
-  page_show_frame(rgba, canvas_px.w, canvas_px.h, shown_px.x, shown_px.y, shown_px.w, shown_px.h);
+void show_frame(const std::uint8_t* rgba, SourceArea changed, Size canvas_px, Rect shown_px) {
+  page_show_frame(rgba, changed.x_begin, changed.y_begin, changed.x_end, changed.y_end, canvas_px.w,
+                  canvas_px.h, shown_px.x, shown_px.y, shown_px.w, shown_px.h);
 }
 
 void mark_first_frame() { page_mark_first_frame(); }

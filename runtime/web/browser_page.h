@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/window/scaling.h"
+#include "runtime/window/sharp_scaler.h"
 
 namespace rt::page {
 
@@ -18,7 +19,8 @@ std::string program_attribute();                             // the page's data-
 
 Size screen_area_px();  // where the screen may go, in device pixels
 bool take_resized();    // the screen area changed size since the last call
-void show_frame(const std::uint8_t* rgba, Size canvas_px, Rect shown_px);  // 320x200 RGBA, scaled
+// Draws the changed area of the 320x200 RGBA frame on a canvas of canvas_px shown at shown_px.
+void show_frame(const std::uint8_t* rgba, SourceArea changed, Size canvas_px, Rect shown_px);
 void mark_first_frame();   // a performance mark, "first-frame", for the benchmark
 void install();            // takes the page's elements; once, before anything else
 void toggle_fullscreen();  // only from a key or click handler: browsers ask for a gesture

@@ -8,6 +8,7 @@ var browserPage = {
   sourceContext: null,
   typed: [],             // texts from the on-screen keyboard, oldest first
   resized: true,
+  placed: "",            // the canvas's place on the page, as last set
   endRest: null,         // ends the current rest early; null when none is pending
   audio: null,
   master: null,
@@ -77,24 +78,32 @@ var browserPage = {
     return [Math.round(box.width * ratio), Math.round(box.height * ratio)];
   },
 
-  showFrame: function (rgba, canvasWidth, canvasHeight, x, y, width, height) {
+  // changed: [xBegin, yBegin, xEnd, yEnd] of the frame; only that part is drawn again.
+  showFrame: function (rgba, changed, canvasWidth, canvasHeight, x, y, width, height) {
     var page = browserPage;
     var source = page.source;
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, source.width * source.height * 4);
-    page.sourceContext.putImageData(new ImageData(pixels, source.width, source.height), 0, 0);
+    var sx = changed[0], sy = changed[1], sw = changed[2] - sx, sh = changed[3] - sy;
+    page.sourceContext.putImageData(new ImageData(pixels, source.width, source.height), 0, 0,
+                                    sx, sy, sw, sh);
     var canvas = page.canvas;
     if (canvas.width !== canvasWidth || canvas.height !== canvasHeight) {
       canvas.width = canvasWidth;
       canvas.height = canvasHeight;
     }
     // Whole multiples by nearest neighbour here; the page smooths the last step.
+    var kx = canvasWidth / source.width, ky = canvasHeight / source.height;
     page.context.imageSmoothingEnabled = false;
-    page.context.drawImage(source, 0, 0, canvasWidth, canvasHeight);
+    page.context.drawImage(source, sx, sy, sw, sh, sx * kx, sy * ky, sw * kx, sh * ky);
     var ratio = window.devicePixelRatio || 1;
-    canvas.style.left = x / ratio + "px";
-    canvas.style.top = y / ratio + "px";
-    canvas.style.width = width / ratio + "px";
-    canvas.style.height = height / ratio + "px";
+    var place = [x / ratio + "px", y / ratio + "px", width / ratio + "px", height / ratio + "px"];
+    if (place.join() !== page.placed) {
+      canvas.style.left = place[0];
+      canvas.style.top = place[1];
+      canvas.style.width = place[2];
+      canvas.style.height = place[3];
+      page.placed = place.join();
+    }
   },
 
   toggleFullscreen: function () {

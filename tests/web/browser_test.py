@@ -5,7 +5,9 @@
                                  headless mode's dump after the same keys at the same clock;
                                  the jingle sounds; nothing is stored; no console error; the
                                  page needs no network once loaded
-  browser_test.py usb DRILL      the single-file build from file://: its first screen
+  browser_test.py menu menu      the menu's screens, a lesson chosen by number and by the
+                                 arrows, Escape back to the menu each time, and leaving
+  browser_test.py usb PROGRAM    the single-file build from file://: its first screen
 
 Options: --site DIR --usb-site DIR --bin DIR (the native programs) --source DIR --work DIR.
 Exit status 0 passed, 1 failed, 77 skipped (no site was built: emscripten or chromium
@@ -157,6 +159,11 @@ def headless_screens(binary, lines, clock, data, work):
             for n in range(len(lines) + 1)]
 
 
+def first_screen(args, program, work):
+    return headless_screens(args.bin / program, [], CLOCK, args.source / "data",
+                            work / ("first-" + program))[0]
+
+
 def picture_bytes(path):
     width, height, pixels = png.read_rgb(path)
     return width, height, bytes(channel for pixel in pixels for channel in pixel)
@@ -205,6 +212,8 @@ class Page:
         while time.monotonic() < deadline:
             actual, problem = self.read_screen(width, height)
             if actual == expected:
+                if os.environ.get("BROWSER_TEST_TIMES"):
+                    print("%5.2f s  %s" % (SCREEN_SECONDS - (deadline - time.monotonic()), what))
                 return
             time.sleep(POLL_SECONDS)
         self.collect_events()
@@ -273,6 +282,10 @@ def test_lesson(args, drill):
             page.press(line)
             if screens[number] is not None:
                 page.wait_for_screen(screens[number], "after line %d (%s)" % (number, line), work)
+        # The lesson's last answer leaves for the menu, in the same page.
+        if "run menu" not in (work / "events").read_text().splitlines():
+            raise Failure("the headless lesson did not end by leaving for the menu")
+        page.wait_for_screen(first_screen(args, "menu", work), "the menu after the lesson", work)
         peak = browser.evaluate("soundTap.peak")
         if not peak or peak < SOUND_PEAK:
             raise Failure("no jingle was heard: the output's peak was %s" % peak)
@@ -286,10 +299,52 @@ def test_lesson(args, drill):
           "nothing stored, no console error" % (drill, sum(1 for s in screens if s), peak))
 
 
+# The menu's own keys, compared with the menu's headless screens; then the hand-overs,
+# each compared with the first screen of the program handed to.
+MENU_KEYS = ["key down", "key down", "key up"]
+HAND_OVERS = [("type 1", "tense"), ("key esc", "menu"), ("key down", None),
+              ("key enter", "joiner"), ("key esc", "menu")]
+
+
+def test_menu(args, program):
+    work = args.work / "menu"
+    screens = headless_screens(args.bin / program, MENU_KEYS, CLOCK, args.source / "data", work)
+    server = serve(args.site)
+    with devtools.Chromium() as browser:
+        page = Page(browser)
+        page.open("http://127.0.0.1:%d/index.html?clock=%s" % (server.server_port, CLOCK))
+        page.wait_for_screen(screens[0], "the menu's first screen", work)
+        server.shutdown()
+        server.server_close()
+        for number, line in enumerate(MENU_KEYS, 1):
+            page.press(line)
+            page.wait_for_screen(screens[number], "after line %d (%s)" % (number, line), work)
+        for line, shown in HAND_OVERS:
+            page.press(line)
+            if shown is not None:
+                page.wait_for_screen(first_screen(args, shown, work), "%s after %s" % (shown, line),
+                                     work)
+        page.press("key esc")  # Escape in the menu ends it: the page says so
+        deadline = time.monotonic() + SCREEN_SECONDS
+        while "ended" not in browser.evaluate("document.getElementById('hint').textContent"):
+            if time.monotonic() > deadline:
+                raise Failure("Escape in the menu did not end it")
+            time.sleep(POLL_SECONDS)
+        stored = browser.evaluate(NOTHING_STORED, await_promise=True)
+        if stored:
+            raise Failure("the page stored: " + "; ".join(stored))
+        page.collect_events()
+        if page.console_errors:
+            raise Failure("the console shows errors: " + "; ".join(page.console_errors))
+    print("menu: its screens, tense and joiner from it and Escape back, each equal to the "
+          "headless mode's; nothing stored, no console error")
+
+
 def test_usb(args, drill):
     work = args.work / ("usb-" + drill)
     screens = headless_screens(args.bin / drill, [], CLOCK, args.source / "data", work)
-    url = (args.usb_site / (drill + ".html")).resolve().as_uri() + "?clock=" + CLOCK
+    page_name = "index" if drill == "menu" else drill
+    url = (args.usb_site / (page_name + ".html")).resolve().as_uri() + "?clock=" + CLOCK
     with devtools.Chromium() as browser:
         page = Page(browser)
         page.open(url)
@@ -300,7 +355,7 @@ def test_usb(args, drill):
     print("%s from file://: the first screen equals the headless mode's" % drill)
 
 
-TESTS = {"lesson": test_lesson, "usb": test_usb}
+TESTS = {"lesson": test_lesson, "menu": test_menu, "usb": test_usb}
 
 
 def main():

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,7 @@ constexpr double kBeepSeconds = 0.25;
 constexpr double kMsPerSecond = 1000;
 constexpr double kSecondsPerDay = 86400;
 
-class BrowserBackend final : public Backend {
+class BrowserBackend final : public PageBackend {
  public:
   explicit BrowserBackend(std::optional<double> clock_start_seconds)
       : clock_start_seconds_(clock_start_seconds) {}
@@ -40,16 +39,14 @@ class BrowserBackend final : public Backend {
 
   void open();
 
+  void show_screen(const Screen& screen) override { screen_ = &screen; }
   double timer_seconds() override;
-  std::string next_key(const Screen& screen) override;
-  void idle(const Screen& screen) override;
-  void present(const Screen& screen) override;
+  std::string next_key() override;
+  void idle() override;
+  void present() override;
   void play_notes(const std::vector<Note>& notes, bool background) override;
   void beep() override { play_notes({Note{0, kBeepHz, kBeepSeconds}}, true); }
   void cursor_moved(int row, int col, bool shown) override;
-  void picture_loaded(std::string_view name, PictureEvent event) override;
-  void restarting() override {}
-  void running_program(std::string_view) override {}
 
  private:
   static EM_BOOL on_key_down(int event_type, const EmscriptenKeyboardEvent* event, void* self);
@@ -58,8 +55,8 @@ class BrowserBackend final : public Backend {
   void queue_key(std::string key);
 
   bool cursor_lit() const;
-  void refresh(const Screen& screen);  // draws when anything shown has changed
-  void draw(const Screen& screen);
+  void refresh();  // draws when anything shown has changed
+  void draw();
   double ms_to_next_blink() const;
 
   std::optional<double> clock_start_seconds_;
@@ -68,7 +65,7 @@ class BrowserBackend final : public Backend {
   std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
   std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
   std::vector<std::uint32_t> shown_rgba_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
-  const Screen* last_screen_ = nullptr;  // the console's screen, for redraws in a tune's wait
+  const Screen* screen_ = nullptr;  // the console's, given before any other call
   std::uint64_t drawn_generation_ = 0;
   bool drawn_once_ = false;
   bool drawn_cursor_lit_ = false;
@@ -148,11 +145,10 @@ double BrowserBackend::timer_seconds() {
   return std::fmod(seconds, kSecondsPerDay);
 }
 
-std::string BrowserBackend::next_key(const Screen& screen) {
-  last_screen_ = &screen;
+std::string BrowserBackend::next_key() {
   take_typed_text();
   // A loop that only polls still sees its screen, at most once a frame.
-  if (page::now_ms() - last_draw_ms_ >= kFrameMs) refresh(screen);
+  if (page::now_ms() - last_draw_ms_ >= kFrameMs) refresh();
   awaiting_key_ = keys_.empty();
   if (keys_.empty()) return "";
   std::string key = std::move(keys_.front());
@@ -160,19 +156,17 @@ std::string BrowserBackend::next_key(const Screen& screen) {
   return key;
 }
 
-void BrowserBackend::idle(const Screen& screen) {
-  last_screen_ = &screen;
-  refresh(screen);
+void BrowserBackend::idle() {
+  refresh();
   // A drill that waits for a key sleeps until the key comes or the cursor blinks.
   const double rest_ms = awaiting_key_ ? ms_to_next_blink() : kIdleRestMs;
   awaiting_key_ = false;
   page::rest_ms(rest_ms);
 }
 
-void BrowserBackend::present(const Screen& screen) {
-  last_screen_ = &screen;
+void BrowserBackend::present() {
   const double previous = last_draw_ms_;
-  draw(screen);
+  draw();
   // One display frame per call, as in the window.
   const double elapsed = page::now_ms() - previous;
   if (elapsed < kFrameMs) page::rest_ms(kFrameMs - elapsed);
@@ -199,7 +193,7 @@ void BrowserBackend::play_notes(const std::vector<Note>& notes, bool background)
   if (background) return;
   // Wait for the notes to play; keys queue up meanwhile and the screen stays current.
   while (page::now_ms() < tune_end_ms_) {
-    if (last_screen_ != nullptr) refresh(*last_screen_);
+    refresh();
     page::rest_ms(std::min(kWaitStepMs, tune_end_ms_ - page::now_ms()));
   }
 }
@@ -209,11 +203,6 @@ void BrowserBackend::cursor_moved(int row, int col, bool shown) {
   cursor_col_ = col;
   cursor_shown_ = shown;
   cursor_since_ms_ = page::now_ms();  // a moved cursor shows at once, then blinks
-}
-
-void BrowserBackend::picture_loaded(std::string_view name, PictureEvent event) {
-  if (event == PictureEvent::Loaded) return;
-  std::cerr << "the picture " << name << ' ' << picture_problem(event) << '\n';
 }
 
 // --- drawing ---
@@ -229,15 +218,16 @@ double BrowserBackend::ms_to_next_blink() const {
   return kCursorBlinkMs - into_half;
 }
 
-void BrowserBackend::refresh(const Screen& screen) {
+void BrowserBackend::refresh() {
   if (page::take_resized()) layout_changed_ = true;
-  if (!drawn_once_ || layout_changed_ || screen.generation() != drawn_generation_ ||
+  if (!drawn_once_ || layout_changed_ || screen_->generation() != drawn_generation_ ||
       cursor_lit() != drawn_cursor_lit_) {
-    draw(screen);
+    draw();
   }
 }
 
-void BrowserBackend::draw(const Screen& screen) {
+void BrowserBackend::draw() {
+  const Screen& screen = *screen_;
   const bool lit = cursor_lit();
   paint_frame(screen, {cursor_row_, cursor_col_, lit}, FramePixels(frame_.data(), kFramePixels));
   // 0xAARRGGBB words to the canvas's bytes R, G, B, A (the module's memory is little-endian).
@@ -265,7 +255,7 @@ void BrowserBackend::draw(const Screen& screen) {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_browser_backend(std::optional<double> clock_start_seconds) {
+std::unique_ptr<PageBackend> make_browser_backend(std::optional<double> clock_start_seconds) {
   auto backend = std::make_unique<BrowserBackend>(clock_start_seconds);
   backend->open();
   return backend;

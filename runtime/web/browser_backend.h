@@ -6,11 +6,15 @@
 #include <optional>
 
 #include "runtime/core/backend.h"
+#include "runtime/core/key_source.h"
 
 namespace rt {
 
+// A page is both the console's backend and its keyboard.
+class PageBackend : public Backend, public KeySource {};
+
 // clock_start_seconds: the time of day the clock starts at (the page's ?clock=), for
 // tests; without it the browser's own time of day.
-std::unique_ptr<Backend> make_browser_backend(std::optional<double> clock_start_seconds);
+std::unique_ptr<PageBackend> make_browser_backend(std::optional<double> clock_start_seconds);
 
 }  // namespace rt

@@ -2,33 +2,62 @@
 
 #include <array>
 
-#include "runtime/headless/script_keys.h"
+#include "runtime/core/keys.h"
+#include "runtime/core/utf8.h"
 
 namespace rt {
 namespace {
 
-constexpr char kDelete = 127;
-constexpr char kFirstPrintable = 32;
+constexpr char32_t kFirstPrintable = 32;
+constexpr char32_t kDelete = 127;
+constexpr char32_t kLastOneByte = 255;
 
-// The page's names of the keys that bring no character, and the console's names for them.
-struct NamedBrowserKey {
+// The page's names (KeyboardEvent.key) of the keys that bring no character.
+struct ControlKey {
   std::string_view browser_name;
-  std::string_view console_name;
+  char code;
 };
 
-constexpr std::array<NamedBrowserKey, 27> kNamedBrowserKeys = {{
-    {"Enter", "enter"},    {"Escape", "esc"},    {"Esc", "esc"},        {"Backspace", "backspace"},
-    {"Tab", "tab"},        {"ArrowUp", "up"},    {"ArrowLeft", "left"}, {"ArrowRight", "right"},
-    {"ArrowDown", "down"}, {"Home", "home"},     {"End", "end"},        {"PageUp", "pgup"},
-    {"PageDown", "pgdn"},  {"Insert", "insert"}, {"Delete", "delete"},  {"F1", "f1"},
-    {"F2", "f2"},          {"F3", "f3"},         {"F4", "f4"},          {"F5", "f5"},
-    {"F6", "f6"},          {"F7", "f7"},         {"F8", "f8"},          {"F9", "f9"},
-    {"F10", "f10"},        {"F11", "f11"},       {"F12", "f12"},
+constexpr std::array<ControlKey, 5> kControlKeys = {{
+    {"Enter", kKeyEnter},
+    {"Escape", kKeyEscape},
+    {"Esc", kKeyEscape},  // as older browsers name it
+    {"Backspace", kKeyBackspace},
+    {"Tab", kKeyTab},
 }};
 
-bool is_typeable(const std::string& key) {
-  return key.size() == 1 && static_cast<unsigned char>(key[0]) >= kFirstPrintable &&
-         key[0] != kDelete;
+struct ExtendedBrowserKey {
+  std::string_view browser_name;
+  ScanCode scan;
+};
+
+constexpr std::array<ExtendedBrowserKey, 22> kExtendedKeys = {{
+    {"ArrowUp", ScanCode::Up},
+    {"ArrowLeft", ScanCode::Left},
+    {"ArrowRight", ScanCode::Right},
+    {"ArrowDown", ScanCode::Down},
+    {"Home", ScanCode::Home},
+    {"End", ScanCode::End},
+    {"PageUp", ScanCode::PageUp},
+    {"PageDown", ScanCode::PageDown},
+    {"Insert", ScanCode::Insert},
+    {"Delete", ScanCode::Delete},
+    {"F1", ScanCode::F1},
+    {"F2", ScanCode::F2},
+    {"F3", ScanCode::F3},
+    {"F4", ScanCode::F4},
+    {"F5", ScanCode::F5},
+    {"F6", ScanCode::F6},
+    {"F7", ScanCode::F7},
+    {"F8", ScanCode::F8},
+    {"F9", ScanCode::F9},
+    {"F10", ScanCode::F10},
+    {"F11", ScanCode::F11},
+    {"F12", ScanCode::F12},
+}};
+
+bool is_typeable(char32_t code) {
+  return code >= kFirstPrintable && code <= kLastOneByte && code != kDelete;
 }
 
 }  // namespace
@@ -45,22 +74,27 @@ PageHotkey page_hotkey(std::string_view key, BrowserModifiers modifiers) {
 
 std::optional<std::string> key_text_for_browser_key(std::string_view key,
                                                     BrowserModifiers modifiers) {
-  for (const NamedBrowserKey& named : kNamedBrowserKeys) {
-    if (named.browser_name == key) return key_for_name(named.console_name);
+  for (const ControlKey& control : kControlKeys) {
+    if (control.browser_name == key) return std::string(1, control.code);
+  }
+  for (const ExtendedBrowserKey& extended : kExtendedKeys) {
+    if (extended.browser_name == key) return extended_key(extended.scan);
   }
   // Ctrl+Alt together is how some systems report AltGr, which types characters.
   const bool shortcut = modifiers.meta || (modifiers.ctrl && !modifiers.alt);
   if (shortcut) return std::nullopt;
-  const std::vector<std::string> keys = keys_for_browser_text(key);
-  // One character, not a name such as "Shift" or "Dead" that happens to be printable.
-  if (keys.size() != 1 || key.size() > 2) return std::nullopt;
-  return keys.front();
+  // One character, not a name such as "Shift" or "Dead".
+  std::string_view rest = key;
+  const std::optional<char32_t> code = rest.empty() ? std::nullopt : take_code_point(rest);
+  if (!code || !rest.empty() || !is_typeable(*code)) return std::nullopt;
+  return std::string(1, static_cast<char>(*code));
 }
 
 std::vector<std::string> keys_for_browser_text(std::string_view utf8) {
   std::vector<std::string> keys;
-  for (std::string& key : keys_for_typed_text(utf8)) {
-    if (is_typeable(key)) keys.push_back(std::move(key));
+  while (!utf8.empty()) {
+    const std::optional<char32_t> code = take_code_point(utf8);
+    if (code && is_typeable(*code)) keys.emplace_back(1, static_cast<char>(*code));
   }
   return keys;
 }

@@ -34,12 +34,26 @@ std::optional<double> clock_start() {
   return seconds;
 }
 
+// The page's events: a picture that cannot be shown is told on the console (as a
+// warning); the rest is seen on the page itself.
+class PageEvents final : public EventSink {
+ public:
+  void picture(std::string_view name, PictureEvent event) override {
+    if (event == PictureEvent::Loaded) return;
+    std::cerr << "the picture " << name << ' ' << picture_problem(event) << '\n';
+  }
+  void note(const Note&) override {}
+  void restart() override {}
+  void run(std::string_view) override {}
+};
+
 }  // namespace
 
 int run_in_page(const ProgramLookup& find_program, std::string_view default_program) {
   const DrillProgram* program = first_program(find_program, default_program);
-  const std::unique_ptr<Backend> backend = make_browser_backend(clock_start());
-  Console console(*backend, kDataFolder);
+  const std::unique_ptr<PageBackend> backend = make_browser_backend(clock_start());
+  PageEvents events;
+  Console console(*backend, *backend, events, kDataFolder);
   while (program != nullptr) {
     const ProgramExit exit = run_drill(console, *program);
     if (exit.kind != ProgramExit::Kind::RunProgram) break;

@@ -126,3 +126,4 @@ bench: test-config $(FUZZ_BUILD)/CMakeCache.txt
 	@if [ -x bench/window_bench.sh ]; then bench/window_bench.sh $(BUILD)/bin; \
 	elif [ -x bench/window_cpu.sh ]; then bench/window_cpu.sh $(BUILD)/bin; fi
 	bench/handover.sh $(BUILD)/bin
+	@if [ -f $(WEB_BUILD)/site/grammar-drills.wasm ]; then bench/web_page.py $(WEB_BUILD); fi

@@ -100,7 +100,7 @@ EM_BOOL BrowserBackend::on_key_down(int, const EmscriptenKeyboardEvent* event, v
   return static_cast<BrowserBackend*>(self)->take_key_press(*event) ? EM_TRUE : EM_FALSE;
 }
 
-// True when the key is the drill's, so that the browser's own action for it is suppressed.
+// True when the browser's own action for the key is to be suppressed: the drill's keys.
 bool BrowserBackend::take_key_press(const EmscriptenKeyboardEvent& event) {
   page::start_audio();  // a key press is the gesture a page needs before it may sound
   const BrowserModifiers modifiers{event.ctrlKey != 0, event.altKey != 0, event.metaKey != 0};
@@ -121,7 +121,7 @@ bool BrowserBackend::take_key_press(const EmscriptenKeyboardEvent& event) {
   if (!text) return false;
   queue_key(std::move(*text));
   page::end_rest();
-  return true;
+  return !browser_keeps_action(event.key);
 }
 
 void BrowserBackend::take_typed_text() {

@@ -90,6 +90,13 @@ std::optional<std::string> key_text_for_browser_key(std::string_view key,
   return std::string(1, static_cast<char>(*code));
 }
 
+bool browser_keeps_action(std::string_view key) {
+  for (const ExtendedBrowserKey& extended : kExtendedKeys) {
+    if (extended.browser_name == key) return key.size() >= 2 && key[0] == 'F';
+  }
+  return false;
+}
+
 std::vector<std::string> keys_for_browser_text(std::string_view utf8) {
   std::vector<std::string> keys;
   while (!utf8.empty()) {

@@ -27,6 +27,10 @@ PageHotkey page_hotkey(std::string_view key, BrowserModifiers modifiers);
 std::optional<std::string> key_text_for_browser_key(std::string_view key,
                                                     BrowserModifiers modifiers);
 
+// Whether the browser keeps its own action for a key the drill is also given: the
+// function keys (reload, full screen, the developer tools), which the drills never use.
+bool browser_keeps_action(std::string_view key);
+
 // The key texts of text an on-screen keyboard typed (UTF-8): one a character of codes 32
 // to 126 and 128 to 255; anything else is dropped.
 std::vector<std::string> keys_for_browser_text(std::string_view utf8);

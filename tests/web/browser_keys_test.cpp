@@ -92,6 +92,23 @@ TEST(PageHotkey, AltEnterAndCtrlM) {
   }
 }
 
+struct ActionRow {
+  std::string key;
+  bool kept;
+};
+
+TEST(BrowserKeepsAction, OnlyForTheFunctionKeys) {
+  const std::vector<ActionRow> rows = {
+      {"F5", true},         {"F11", true},     {"F12", true}, {"Enter", false},
+      {"Backspace", false}, {"Tab", false},    {" ", false},  {"ArrowDown", false},
+      {"Escape", false},    {"Delete", false}, {"a", false},  {"PageDown", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.key);
+    EXPECT_EQ(browser_keeps_action(row.key), row.kept);
+  }
+}
+
 struct TextRow {
   std::string name;
   std::string typed;

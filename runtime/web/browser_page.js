@@ -137,30 +137,39 @@ var browserPage = {
     }
   },
 
+  // A failing audio call costs the note only, never the lesson.
   scheduleTone: function (frequencyHz, startS, lengthS, rampS, amplitude) {
     var audio = browserPage.audio;
     if (!audio) return;
-    if (audio.state === "suspended") audio.resume().catch(function () {});
-    var oscillator = audio.createOscillator();
-    oscillator.type = "square";
-    oscillator.frequency.value = frequencyHz;
-    var envelope = audio.createGain();
-    var ramp = Math.min(rampS, lengthS / 2);
-    envelope.gain.setValueAtTime(0, startS);
-    envelope.gain.linearRampToValueAtTime(amplitude, startS + ramp);
-    envelope.gain.setValueAtTime(amplitude, startS + lengthS - ramp);
-    envelope.gain.linearRampToValueAtTime(0, startS + lengthS);
-    oscillator.connect(envelope);
-    envelope.connect(browserPage.master);
-    oscillator.start(startS);
-    oscillator.stop(startS + lengthS);
+    try {
+      if (audio.state === "suspended") audio.resume().catch(function () {});
+      var oscillator = audio.createOscillator();
+      oscillator.type = "square";
+      oscillator.frequency.value = frequencyHz;
+      var envelope = audio.createGain();
+      var ramp = Math.min(rampS, lengthS / 2);
+      envelope.gain.setValueAtTime(0, startS);
+      envelope.gain.linearRampToValueAtTime(amplitude, startS + ramp);
+      envelope.gain.setValueAtTime(amplitude, startS + lengthS - ramp);
+      envelope.gain.linearRampToValueAtTime(0, startS + lengthS);
+      oscillator.connect(envelope);
+      envelope.connect(browserPage.master);
+      oscillator.start(startS);
+      oscillator.stop(startS + lengthS);
+    } catch (error) {
+      console.warn("a note could not be played: " + error);
+    }
   },
 
   setMuted: function (muted, rampS) {
     var page = browserPage;
     page.muted = muted;
     if (!page.master) return;
-    page.master.gain.setTargetAtTime(muted ? 0 : 1, page.audio.currentTime, rampS);
+    try {
+      page.master.gain.setTargetAtTime(muted ? 0 : 1, page.audio.currentTime, rampS);
+    } catch (error) {
+      page.master.gain.value = muted ? 0 : 1;
+    }
   },
 
   suspendAt: function (endS) {

@@ -27,7 +27,6 @@ constexpr double kAudioLeadSeconds = 0.03;   // notes start this far ahead of th
 constexpr double kBeepHz = 800;
 constexpr double kBeepSeconds = 0.25;
 constexpr double kMsPerSecond = 1000;
-constexpr double kSecondsPerDay = 86400;
 
 class BrowserBackend final : public PageBackend {
  public:

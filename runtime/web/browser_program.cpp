@@ -53,13 +53,16 @@ int run_in_page(const ProgramLookup& find_program, std::string_view default_prog
   const DrillProgram* program = first_program(find_program, default_program);
   const std::unique_ptr<PageBackend> backend = make_browser_backend(clock_start());
   PageEvents events;
-  Console console(*backend, *backend, events, kDataFolder);
   while (program != nullptr) {
-    const ProgramExit exit = run_drill(console, *program);
+    ProgramExit exit{ProgramExit::Kind::Quit, {}};
+    {
+      // Each program gets a console of its own: it starts from its first step, afresh.
+      Console console(*backend, *backend, events, kDataFolder);
+      exit = run_drill(console, *program);
+    }
     if (exit.kind != ProgramExit::Kind::RunProgram) break;
     program = find_program(exit.program);
     if (program == nullptr) std::cerr << "no program named '" << exit.program << "'\n";
-    console.reset();
   }
   page::show_ended();
   return 0;

@@ -5,8 +5,9 @@
                                  headless mode's dump after the same keys at the same clock;
                                  the jingle sounds; nothing is stored; no console error; the
                                  page needs no network once loaded
-  browser_test.py menu menu      the menu's screens, a lesson chosen by number and by the
-                                 arrows, Escape back to the menu each time, and leaving
+  browser_test.py menu menu      the menu's lesson script, screen by screen, the lesson it
+                                 chooses, the lessons by number and Escape back to the menu
+                                 each time, and leaving
   browser_test.py usb PROGRAM    the single-file build from file://: its first screen
 
 Options: --site DIR --usb-site DIR --bin DIR (the native programs) --source DIR --work DIR.
@@ -299,16 +300,20 @@ def test_lesson(args, drill):
           "nothing stored, no console error" % (drill, sum(1 for s in screens if s), peak))
 
 
-# The menu's own keys, compared with the menu's headless screens; then the hand-overs,
-# each compared with the first screen of the program handed to.
-MENU_KEYS = ["key down", "key down", "key up"]
-HAND_OVERS = [("type 1", "tense"), ("key esc", "menu"), ("key down", None),
-              ("key enter", "joiner"), ("key esc", "menu")]
+# After the menu's lesson script, its hand-overs: each key line and the program whose first
+# screen it must bring (None: the screen is left unchecked).
+HAND_OVERS = [("key esc", "menu"), ("type 1", "tense"), ("key esc", "menu"),
+              ("type 2", "joiner"), ("key esc", "menu")]
 
 
 def test_menu(args, program):
-    work = args.work / "menu"
-    screens = headless_screens(args.bin / program, MENU_KEYS, CLOCK, args.source / "data", work)
+    lines = script_lines(args.source / "tests" / "lessons" / (program + ".script"))
+    work = args.work / program
+    screens = headless_screens(args.bin / program, lines, CLOCK, args.source / "data", work)
+    chosen = [line.split()[1] for line in (work / "events").read_text().splitlines()
+              if line.startswith("run ")]
+    if len(chosen) != 1:
+        raise Failure("the menu's headless script chose %s, not one lesson" % chosen)
     server = serve(args.site)
     with devtools.Chromium() as browser:
         page = Page(browser)
@@ -316,14 +321,16 @@ def test_menu(args, program):
         page.wait_for_screen(screens[0], "the menu's first screen", work)
         server.shutdown()
         server.server_close()
-        for number, line in enumerate(MENU_KEYS, 1):
+        for number, line in enumerate(lines, 1):
             page.press(line)
-            page.wait_for_screen(screens[number], "after line %d (%s)" % (number, line), work)
+            if screens[number] is not None:
+                page.wait_for_screen(screens[number], "after line %d (%s)" % (number, line), work)
+        page.wait_for_screen(first_screen(args, chosen[0], work),
+                             "%s chosen in the menu" % chosen[0], work)
         for line, shown in HAND_OVERS:
             page.press(line)
-            if shown is not None:
-                page.wait_for_screen(first_screen(args, shown, work), "%s after %s" % (shown, line),
-                                     work)
+            page.wait_for_screen(first_screen(args, shown, work), "%s after %s" % (shown, line),
+                                 work)
         page.press("key esc")  # Escape in the menu ends it: the page says so
         deadline = time.monotonic() + SCREEN_SECONDS
         while "ended" not in browser.evaluate("document.getElementById('hint').textContent"):
@@ -336,8 +343,8 @@ def test_menu(args, program):
         page.collect_events()
         if page.console_errors:
             raise Failure("the console shows errors: " + "; ".join(page.console_errors))
-    print("menu: its screens, tense and joiner from it and Escape back, each equal to the "
-          "headless mode's; nothing stored, no console error")
+    print("menu: its screens, %s chosen from it, tense and joiner by number and Escape back, "
+          "each equal to the headless mode's; nothing stored, no console error" % chosen[0])
 
 
 def test_usb(args, drill):

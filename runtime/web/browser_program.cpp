@@ -38,9 +38,8 @@ std::optional<double> clock_start() {
 // warning); the rest is seen on the page itself.
 class PageEvents final : public EventSink {
  public:
-  void picture(std::string_view name, PictureEvent event) override {
-    if (event == PictureEvent::Loaded) return;
-    std::cerr << "the picture " << name << ' ' << picture_problem(event) << '\n';
+  void picture(std::string_view name, PictureEvent event, std::string_view why) override {
+    if (event != PictureEvent::Loaded) std::cerr << picture_warning(name, why) << '\n';
   }
   void note(const Note&) override {}
   void restart() override {}

@@ -25,7 +25,9 @@ std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
 // A long row copied into the window's pixels with stores that bypass the cache: the
 // pixels are for the display to read, not for this program, and a whole 4K frame is
 // drawn about twice as fast so. Short rows (a cursor's blink) are plain copies.
+#if defined(__SSE2__)
 constexpr std::size_t kStreamedRowPixels = 512;
+#endif
 
 void copy_row(std::uint32_t* out, const std::uint32_t* in, std::size_t pixels) {
 #if defined(__SSE2__)

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::size_t kTypeAheadKeys = 256;  // keys beyond this wait are dropped
 constexpr double kIdleRestMs = 8;            // a rest in a timed pause
-constexpr double kLongestKeyWaitMs = 1000;   // a rest while a key is awaited, cursor hidden
+constexpr double kLongestKeyWaitMs = 1000;   // a rest while a key is awaited
 constexpr double kWaitStepMs = 5;            // the step of a blocking tune's wait
 constexpr double kFrameMs = 16;              // one display frame at 60 Hz
 constexpr double kCursorBlinkMs = 266;       // each half of the cursor's blink
@@ -27,6 +27,11 @@ constexpr double kAudioLeadSeconds = 0.03;   // notes start this far ahead of th
 constexpr double kBeepHz = 800;
 constexpr double kBeepSeconds = 0.25;
 constexpr double kMsPerSecond = 1000;
+
+// 0xAARRGGBB words to the canvas's bytes R, G, B, A (the module's memory is little-endian).
+std::uint32_t argb_to_rgba(std::uint32_t argb) {
+  return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
+}
 
 class BrowserBackend final : public PageBackend {
  public:
@@ -53,10 +58,9 @@ class BrowserBackend final : public PageBackend {
   void take_typed_text();
   void queue_key(std::string key);
 
-  bool cursor_lit() const;
   void refresh();  // draws when anything shown has changed
   void draw();
-  double ms_to_next_blink() const;
+  void place_cursor(const Rect& shown);
 
   std::optional<double> clock_start_seconds_;
   std::optional<double> clock_anchor_ms_;  // when the started clock was first read
@@ -67,14 +71,15 @@ class BrowserBackend final : public PageBackend {
   const Screen* screen_ = nullptr;  // the console's, given before any other call
   std::uint64_t drawn_generation_ = 0;
   bool drawn_once_ = false;
-  bool drawn_cursor_lit_ = false;
+  bool cursor_changed_ = true;  // moved, shown or hidden since it was last placed
+  bool cursor_moved_ = true;    // its blink starts again, lit
+  std::vector<std::uint32_t> lit_frame_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
   bool layout_changed_ = true;
   double last_draw_ms_ = 0;
 
   int cursor_row_ = 1;
   int cursor_col_ = 1;
   bool cursor_shown_ = false;
-  double cursor_since_ms_ = 0;
 
   std::deque<std::string> keys_;
   bool awaiting_key_ = false;  // the last poll found no key: the next rest may be long
@@ -157,8 +162,8 @@ std::string BrowserBackend::next_key() {
 
 void BrowserBackend::idle() {
   refresh();
-  // A drill that waits for a key sleeps until the key comes or the cursor blinks.
-  const double rest_ms = awaiting_key_ ? ms_to_next_blink() : kIdleRestMs;
+  // A drill that waits for a key sleeps until the key comes: the page blinks the cursor.
+  const double rest_ms = awaiting_key_ ? kLongestKeyWaitMs : kIdleRestMs;
   awaiting_key_ = false;
   page::rest_ms(rest_ms);
 }
@@ -201,40 +206,26 @@ void BrowserBackend::cursor_moved(int row, int col, bool shown) {
   cursor_row_ = row;
   cursor_col_ = col;
   cursor_shown_ = shown;
-  cursor_since_ms_ = page::now_ms();  // a moved cursor shows at once, then blinks
+  cursor_changed_ = true;
+  cursor_moved_ = true;  // a moved cursor shows at once, then blinks
 }
 
 // --- drawing ---
 
-bool BrowserBackend::cursor_lit() const {
-  return cursor_shown_ &&
-         static_cast<long long>((page::now_ms() - cursor_since_ms_) / kCursorBlinkMs) % 2 == 0;
-}
-
-double BrowserBackend::ms_to_next_blink() const {
-  if (!cursor_shown_) return kLongestKeyWaitMs;
-  const double into_half = std::fmod(page::now_ms() - cursor_since_ms_, kCursorBlinkMs);
-  return kCursorBlinkMs - into_half;
-}
-
 void BrowserBackend::refresh() {
   if (page::take_resized()) layout_changed_ = true;
   if (!drawn_once_ || layout_changed_ || screen_->generation() != drawn_generation_ ||
-      cursor_lit() != drawn_cursor_lit_) {
+      cursor_changed_) {
     draw();
   }
 }
 
 void BrowserBackend::draw() {
   const Screen& screen = *screen_;
-  const bool lit = cursor_lit();
-  paint_frame(screen, {cursor_row_, cursor_col_, lit}, FramePixels(frame_.data(), kFramePixels));
-  // 0xAARRGGBB words to the canvas's bytes R, G, B, A (the module's memory is little-endian).
-  std::transform(frame_.begin(), frame_.end(), rgba_.begin(), [](std::uint32_t argb) {
-    return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
-  });
-  // After a resize the whole canvas is drawn again; otherwise only what changed, so that
-  // a blinking cursor costs one cell.
+  // The canvas holds the screen alone; the cursor lies over it, blinking by itself.
+  paint_frame(screen, {cursor_row_, cursor_col_, false}, FramePixels(frame_.data(), kFramePixels));
+  std::transform(frame_.begin(), frame_.end(), rgba_.begin(), argb_to_rgba);
+  // After a resize the whole canvas is drawn again; otherwise only what changed.
   const bool whole = !drawn_once_ || layout_changed_;
   const SourceArea changed = whole ? kWholeScreen : changed_area(shown_rgba_, rgba_);
   const Size area = page::screen_area_px();
@@ -244,12 +235,30 @@ void BrowserBackend::draw() {
                      prescaled_size(shown), shown);
     shown_rgba_.swap(rgba_);
   }
+  if (area.w > 0 && area.h > 0 && (cursor_changed_ || whole || !changed.empty())) {
+    place_cursor(letterbox(area, false, false));
+  }
   if (!drawn_once_) page::mark_first_frame();
   drawn_generation_ = screen.generation();
-  drawn_cursor_lit_ = lit;
   drawn_once_ = true;
   layout_changed_ = false;
   last_draw_ms_ = page::now_ms();
+}
+
+// The cursor's pixels are those a lit cursor changes in the frame (shown_rgba_, just
+// drawn): painted once with it and compared, so its look is the window's.
+void BrowserBackend::place_cursor(const Rect& shown) {
+  SourceArea cell{};
+  if (cursor_shown_) {
+    paint_frame(*screen_, {cursor_row_, cursor_col_, true},
+                FramePixels(lit_frame_.data(), kFramePixels));
+    std::transform(lit_frame_.begin(), lit_frame_.end(), lit_frame_.begin(), argb_to_rgba);
+    cell = changed_area(shown_rgba_, lit_frame_);
+  }
+  page::show_cursor(reinterpret_cast<const std::uint8_t*>(lit_frame_.data()), cell, shown,
+                    cursor_moved_, kCursorBlinkMs);
+  cursor_changed_ = false;
+  cursor_moved_ = false;
 }
 
 }  // namespace

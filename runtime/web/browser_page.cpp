@@ -42,6 +42,11 @@ EM_JS(void, page_show_frame, (const void* rgba, int x_begin, int y_begin, int x_
                              int canvas_w, int canvas_h, int x, int y, int w, int h), {
   browserPage.showFrame(rgba, [x_begin, y_begin, x_end, y_end], canvas_w, canvas_h, x, y, w, h);
 });
+EM_JS(void, page_show_cursor, (const void* rgba, int x_begin, int y_begin, int x_end, int y_end,
+                              int x, int y, int w, int h, int restart, double blink_half_ms), {
+  browserPage.showCursor(rgba, [x_begin, y_begin, x_end, y_end], x, y, w, h, !!restart,
+                         blink_half_ms);
+});
 EM_JS(void, page_mark_first_frame, (), { performance.mark("first-frame"); });
 EM_JS(void, page_toggle_fullscreen, (), { browserPage.toggleFullscreen(); });
 EM_JS(void, page_show_ended, (), { browserPage.showEnded(); });
@@ -104,6 +109,12 @@ bool take_resized() { return page_take_resized() != 0; }
 void show_frame(const std::uint8_t* rgba, SourceArea changed, Size canvas_px, Rect shown_px) {
   page_show_frame(rgba, changed.x_begin, changed.y_begin, changed.x_end, changed.y_end, canvas_px.w,
                   canvas_px.h, shown_px.x, shown_px.y, shown_px.w, shown_px.h);
+}
+
+void show_cursor(const std::uint8_t* rgba, SourceArea cell, Rect shown_px, bool restart,
+                 double blink_half_ms) {
+  page_show_cursor(rgba, cell.x_begin, cell.y_begin, cell.x_end, cell.y_end, shown_px.x, shown_px.y,
+                   shown_px.w, shown_px.h, restart ? 1 : 0, blink_half_ms);
 }
 
 void mark_first_frame() { page_mark_first_frame(); }

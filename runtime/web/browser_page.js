@@ -9,6 +9,8 @@ var browserPage = {
   typed: [],             // texts from the on-screen keyboard, oldest first
   resized: true,
   placed: "",            // the canvas's place on the page, as last set
+  cursor: null,          // the text cursor's own small canvas, over the screen
+  blink: null,           // its blinking, run by the page (no work for the module)
   endRest: null,         // ends the current rest early; null when none is pending
   audio: null,
   master: null,
@@ -25,6 +27,10 @@ var browserPage = {
     page.sourceContext = page.source.getContext("2d", { alpha: false });
 
     var area = document.getElementById("screen-area");
+    page.cursor = document.createElement("canvas");
+    page.cursor.style.cssText =
+        "position: absolute; display: none; pointer-events: none; image-rendering: pixelated";
+    area.appendChild(page.cursor);
     new ResizeObserver(function () {
       page.resized = true;
       page.wake();
@@ -103,6 +109,37 @@ var browserPage = {
       canvas.style.width = place[2];
       canvas.style.height = place[3];
       page.placed = place.join();
+    }
+  },
+
+  // changed: [xBegin, yBegin, xEnd, yEnd] of the cursor's pixels in the frame; empty hides it.
+  showCursor: function (rgba, changed, x, y, width, height, restart, blinkHalfMs) {
+    var page = browserPage;
+    var cursor = page.cursor;
+    var sx = changed[0], sy = changed[1], sw = changed[2] - sx, sh = changed[3] - sy;
+    if (sw <= 0 || sh <= 0) {
+      cursor.style.display = "none";
+      return;
+    }
+    var screenWidth = page.source.width, screenHeight = page.source.height;
+    if (cursor.width !== sw || cursor.height !== sh) {
+      cursor.width = sw;
+      cursor.height = sh;
+    }
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, screenWidth * screenHeight * 4);
+    cursor.getContext("2d").putImageData(new ImageData(pixels, screenWidth, screenHeight),
+                                         -sx, -sy, sx, sy, sw, sh);
+    var ratio = window.devicePixelRatio || 1;
+    var px = width / screenWidth / ratio, py = height / screenHeight / ratio;
+    cursor.style.left = x / ratio + sx * px + "px";
+    cursor.style.top = y / ratio + sy * py + "px";
+    cursor.style.width = sw * px + "px";
+    cursor.style.height = sh * py + "px";
+    cursor.style.display = "block";
+    if (restart || !page.blink) {
+      if (page.blink) page.blink.cancel();
+      page.blink = cursor.animate([{ opacity: 1 }, { opacity: 0 }], {
+        duration: 2 * blinkHalfMs, iterations: Infinity, easing: "steps(2, jump-none)" });
     }
   },
 

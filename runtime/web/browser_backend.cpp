@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/live_display.h"
 #include "runtime/web/browser_keys.h"
 #include "runtime/web/browser_page.h"
 #include "runtime/window/scaling.h"
@@ -17,15 +18,11 @@
 namespace rt {
 namespace {
 
-constexpr std::size_t kTypeAheadKeys = 256;  // keys beyond this wait are dropped
-constexpr double kIdleRestMs = 8;            // a rest in a timed pause
-constexpr double kLongestKeyWaitMs = 1000;   // a rest while a key is awaited
-constexpr double kWaitStepMs = 5;            // the step of a blocking tune's wait
-constexpr double kFrameMs = 16;              // one display frame at 60 Hz
-constexpr double kCursorBlinkMs = 266;       // each half of the cursor's blink
-constexpr double kAudioLeadSeconds = 0.03;   // notes start this far ahead of the audio clock
-constexpr double kBeepHz = 800;
-constexpr double kBeepSeconds = 0.25;
+constexpr double kIdleRestMs = 8;           // a rest in a timed pause
+constexpr double kLongestKeyWaitMs = 1000;  // a rest while a key is awaited
+constexpr double kWaitStepMs = 5;           // the step of a blocking tune's wait
+constexpr double kFrameMs = 16;             // one display frame at 60 Hz
+constexpr double kAudioLeadSeconds = 0.03;  // notes start this far ahead of the audio clock
 constexpr double kMsPerSecond = 1000;
 
 // 0xAARRGGBB words to the canvas's bytes R, G, B, A (the module's memory is little-endian).
@@ -49,7 +46,7 @@ class BrowserBackend final : public PageBackend {
   void idle() override;
   void present() override;
   void play_notes(const std::vector<Note>& notes, bool background) override;
-  void beep() override { play_notes({Note{0, kBeepHz, kBeepSeconds}}, true); }
+  void beep() override { play_notes({kBeepNote}, true); }
   void cursor_moved(int row, int col, bool shown) override;
 
  private:

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/core/live_display.h"
 #include "runtime/core/suite_icon.h"
 #include "runtime/window/scaling.h"
 #include "runtime/window/sdl_audio.h"
@@ -27,17 +28,14 @@
 namespace rt {
 namespace {
 
-constexpr std::size_t kTypeAheadKeys = 256;  // keys beyond this wait are dropped
 // A loop that reads keys rests until an event comes or the cursor blinks (with a cap, so
 // that a loop is never put off for long); a loop that only waits for the clock rests in
 // short steps, so that its time ends when it should.
 constexpr Uint64 kLongestRestMs = 250;
 constexpr Uint32 kTimedRestMs = 2;
-constexpr Uint32 kWaitStepMs = 5;       // the step of a blocking tune's wait
-constexpr Uint64 kFrameMs = 16;         // one display frame at 60 Hz
-constexpr Uint64 kCursorBlinkMs = 266;  // each half of the cursor's blink
-constexpr double kBeepHz = 800;
-constexpr double kBeepSeconds = 0.25;
+constexpr Uint32 kWaitStepMs = 5;  // the step of a blocking tune's wait
+constexpr Uint64 kFrameMs = 16;    // one display frame at 60 Hz
+constexpr auto kCursorBlinkTicksMs = static_cast<Uint64>(kCursorBlinkMs);
 constexpr int kWindowIconPx = 32;  // the desktop's 32-pixel icon, drawn for that size
 
 constexpr std::chrono::seconds kOpenTimeout{5};  // for the display to let a window open
@@ -86,7 +84,7 @@ class SdlBackend final : public WindowBackend {
   void idle() override;
   void present() override;
   void play_notes(const std::vector<Note>& notes, bool background) override;
-  void beep() override { play_notes({Note{0, kBeepHz, kBeepSeconds}}, true); }
+  void beep() override { play_notes({kBeepNote}, true); }
   void cursor_moved(int row, int col, bool shown) override;
   void hand_over(std::string_view program_name) override;
 
@@ -337,7 +335,7 @@ void SdlBackend::idle() {
   if (cursor_shown_) {
     // Until the cursor's blink changes, and not a moment less.
     const Uint64 since = SDL_GetTicks64() - cursor_since_ms_;
-    longest = std::min(longest, kCursorBlinkMs - since % kCursorBlinkMs);
+    longest = std::min(longest, kCursorBlinkTicksMs - since % kCursorBlinkTicksMs);
   }
   rest(longest);
 }
@@ -385,7 +383,7 @@ void SdlBackend::cursor_moved(int row, int col, bool shown) {
 // --- drawing ---
 
 bool SdlBackend::cursor_lit() const {
-  return cursor_shown_ && ((SDL_GetTicks64() - cursor_since_ms_) / kCursorBlinkMs) % 2 == 0;
+  return cursor_shown_ && ((SDL_GetTicks64() - cursor_since_ms_) / kCursorBlinkTicksMs) % 2 == 0;
 }
 
 TextCursor SdlBackend::cursor_now() const { return {cursor_row_, cursor_col_, cursor_lit()}; }

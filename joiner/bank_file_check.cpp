@@ -16,14 +16,6 @@ struct AnswerField {
   std::size_t most_characters;
 };
 
-std::string lower_case(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
 bool is_word_of(std::string_view word, std::string_view sentence) {
   const auto words = shell::sentence_words(sentence);
   return std::find(words.begin(), words.end(), word) != words.end();
@@ -31,11 +23,9 @@ bool is_word_of(std::string_view word, std::string_view sentence) {
 
 // Empty, too long for its place on the form, or not typeable: the fault, or nothing.
 std::optional<std::string> answer_fault(const AnswerField& field, std::string_view answer_keys) {
-  if (field.text.empty()) return "the " + std::string(field.name) + " is empty";
-  if (field.text.size() > field.most_characters) {
-    return "the " + std::string(field.name) + " has " + std::to_string(field.text.size()) +
-           " characters; at most " + std::to_string(field.most_characters) +
-           " fit the diagram form";
+  if (auto fault =
+          shell::length_fault(field.name, field.text, field.most_characters, "the diagram form")) {
+    return fault;
   }
   for (char c : field.text) {
     if (answer_keys.find(c) == std::string_view::npos) {
@@ -50,28 +40,22 @@ std::optional<std::string> answer_fault(const AnswerField& field, std::string_vi
 }  // namespace
 
 TeacherBank check_bank(const shell::BankText& text, std::string_view answer_keys) {
-  TeacherBank bank;
-  bank.title = text.title;
-  bank.faults = text.faults;
+  TeacherBank bank(text);
   std::vector<shell::BankFault>& faults = bank.faults;
   for (const shell::BankLine& entry : text.sentences) {
     const int line = entry.line;
-    if (entry.fields.size() != 5) {
-      faults.push_back({line, std::to_string(entry.fields.size()) +
-                                  (entry.fields.size() == 1 ? " field" : " fields") +
-                                  "; a line holds five: sentence | subject | linking verb | "
-                                  "complement | noun or adjective"});
+    if (!shell::has_fields(entry, 5,
+                           "five: sentence | subject | linking verb | complement | noun or "
+                           "adjective",
+                           faults)) {
       continue;
     }
     const std::string& sentence = entry.fields[0];
     const std::size_t faults_before = faults.size();
 
-    if (sentence.empty()) {
-      faults.push_back({line, "the sentence is empty"});
-    } else if (sentence.size() > kSentenceMostCharacters) {
-      faults.push_back({line, "the sentence has " + std::to_string(sentence.size()) +
-                                  " characters; at most " +
-                                  std::to_string(kSentenceMostCharacters) + " fit the frame"});
+    if (auto fault =
+            shell::length_fault("sentence", sentence, kSentenceMostCharacters, "the frame")) {
+      faults.push_back({line, *fault});
     }
     const AnswerField answers[] = {
         {"subject", entry.fields[1], kSubjectMostCharacters},
@@ -88,9 +72,8 @@ TeacherBank check_bank(const shell::BankText& text, std::string_view answer_keys
                                     "as there"});
       }
     }
-    const std::string kind_word = lower_case(entry.fields[4]);
     const auto kind = std::find_if(kKinds.begin(), kKinds.end(), [&](ComplementKind known) {
-      return kind_name(known) == kind_word;
+      return shell::same_ignoring_case(kind_name(known), entry.fields[4]);
     });
     if (kind == kKinds.end()) {
       faults.push_back(

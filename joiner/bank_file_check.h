@@ -3,10 +3,8 @@
 // every answer can be typed and every word finds its place on the diagram form.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "joiner/sentence_bank.h"
 #include "shell/bank_file.h"
@@ -20,20 +18,7 @@ constexpr std::size_t kSubjectMostCharacters = 10;
 constexpr std::size_t kLinkingVerbMostCharacters = 4;
 constexpr std::size_t kComplementMostCharacters = 9;
 
-// The records look into texts, whose elements stay where they are when the bank is
-// moved; a copy would look into the original, so there is none.
-struct TeacherBank {
-  std::string title;
-  std::deque<std::string> texts;
-  std::vector<SentenceRecord> records;   // in file order, for the drill to read in place
-  std::vector<shell::BankFault> faults;  // the lesson starts only when there are none
-
-  TeacherBank() = default;
-  TeacherBank(TeacherBank&&) = default;
-  TeacherBank& operator=(TeacherBank&&) = default;
-  TeacherBank(const TeacherBank&) = delete;
-  TeacherBank& operator=(const TeacherBank&) = delete;
-};
+using TeacherBank = shell::CheckedBank<SentenceRecord>;
 
 // answer_keys: the characters the pupil can type at the three answer prompts.
 TeacherBank check_bank(const shell::BankText& text, std::string_view answer_keys);

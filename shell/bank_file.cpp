@@ -26,14 +26,10 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+char lower_case(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    const char c = text[i];
-    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    if (lower != prefix[i]) return false;
-  }
-  return true;
+  return text.size() >= prefix.size() && same_ignoring_case(text.substr(0, prefix.size()), prefix);
 }
 
 std::string code_point_name(char32_t code_point) {
@@ -86,6 +82,31 @@ std::vector<std::string> fields_of(std::string_view line_codes) {
 }
 
 }  // namespace
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lower_case(a[i]) != lower_case(b[i])) return false;
+  }
+  return true;
+}
+
+bool has_fields(const BankLine& entry, std::size_t field_count, std::string_view layout,
+                std::vector<BankFault>& faults) {
+  const std::size_t count = entry.fields.size();
+  if (count == field_count) return true;
+  faults.push_back({entry.line, std::to_string(count) + (count == 1 ? " field" : " fields") +
+                                    "; a line holds " + std::string(layout)});
+  return false;
+}
+
+std::optional<std::string> length_fault(std::string_view name, std::string_view text,
+                                        std::size_t most_characters, std::string_view place) {
+  if (text.empty()) return "the " + std::string(name) + " is empty";
+  if (text.size() <= most_characters) return std::nullopt;
+  return "the " + std::string(name) + " has " + std::to_string(text.size()) +
+         " characters; at most " + std::to_string(most_characters) + " fit " + std::string(place);
+}
 
 BankText read_bank_text(std::string_view utf8) {
   BankText bank;

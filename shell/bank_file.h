@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,35 @@ struct BankText {
 // that do not depend on the drill: text that is not UTF-8, characters the screen cannot
 // show, a missing or over-long title, and the number of sentences.
 BankText read_bank_text(std::string_view utf8);
+
+// A bank as a drill keeps it after its own checks. The records look into texts, whose
+// elements stay where they are when the bank is moved; a copy would look into the
+// original, so there is none.
+template <typename Record>
+struct CheckedBank {
+  std::string title;
+  std::deque<std::string> texts;
+  std::vector<Record> records;    // in file order, for the drill to read in place
+  std::vector<BankFault> faults;  // the lesson starts only when there are none
+
+  explicit CheckedBank(const BankText& text) : title(text.title), faults(text.faults) {}
+  CheckedBank(CheckedBank&&) = default;
+  CheckedBank& operator=(CheckedBank&&) = default;
+  CheckedBank(const CheckedBank&) = delete;
+  CheckedBank& operator=(const CheckedBank&) = delete;
+};
+
+// Whether the line holds field_count fields; if not, a fault naming them (layout reads
+// e.g. "three: sentence | verb | tense").
+bool has_fields(const BankLine& entry, std::size_t field_count, std::string_view layout,
+                std::vector<BankFault>& faults);
+
+// "the NAME is empty" or "the NAME has N characters; at most MOST fit PLACE", or nothing.
+std::optional<std::string> length_fault(std::string_view name, std::string_view text,
+                                        std::size_t most_characters, std::string_view place);
+
+// Equal when the letters A to Z are taken without their case.
+bool same_ignoring_case(std::string_view a, std::string_view b);
 
 // Reads the file (a regular file of at most kBankFileMostBytes); a file that cannot be
 // read gives one fault on line 0.

@@ -15,22 +15,12 @@ constexpr int kSentenceWidth = 36;
 constexpr int kSentenceMostLines = 2;
 constexpr std::string_view kSentenceBreaks = " ";
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 // The tense of a name as the tense list shows it ("present perfect"), any case.
 std::optional<Tense> tense_of(std::string_view name) {
   for (int number = 1; number <= kTenseCount; ++number) {
     std::string_view known = tense_name(tense_numbered(number));
     known.remove_prefix(1);  // the names begin with a blank
-    if (same_ignoring_case(name, known)) return tense_numbered(number);
+    if (shell::same_ignoring_case(name, known)) return tense_numbered(number);
   }
   return std::nullopt;
 }
@@ -59,7 +49,7 @@ std::vector<std::string_view> verb_words(std::string_view verb) {
 bool stands_in_order(const std::vector<std::string_view>& verb, std::string_view sentence) {
   std::size_t next = 0;
   for (std::string_view word : shell::sentence_words(sentence)) {
-    if (next < verb.size() && same_ignoring_case(word, verb[next])) ++next;
+    if (next < verb.size() && shell::same_ignoring_case(word, verb[next])) ++next;
   }
   return next == verb.size();
 }
@@ -99,14 +89,9 @@ std::optional<std::string> explanation_conflict(Tense tense,
 }
 
 void check_sentence(std::string_view sentence, int line, std::vector<shell::BankFault>& faults) {
-  if (sentence.empty()) {
-    faults.push_back({line, "the sentence is empty"});
-    return;
-  }
-  if (sentence.size() > kSentenceMostCharacters) {
-    faults.push_back({line, "the sentence has " + std::to_string(sentence.size()) +
-                                " characters; at most " + std::to_string(kSentenceMostCharacters) +
-                                " fit the screen"});
+  if (auto fault =
+          shell::length_fault("sentence", sentence, kSentenceMostCharacters, "the screen")) {
+    faults.push_back({line, *fault});
     return;
   }
   const std::optional<int> lines =
@@ -125,14 +110,8 @@ void check_sentence(std::string_view sentence, int line, std::vector<shell::Bank
 std::optional<std::vector<std::string_view>> check_verb(
     std::string_view verb, int line, const std::function<bool(char)>& verb_key_allowed,
     std::vector<shell::BankFault>& faults) {
-  if (verb.empty()) {
-    faults.push_back({line, "the verb is empty"});
-    return std::nullopt;
-  }
-  if (verb.size() > kVerbMostCharacters) {
-    faults.push_back({line, "the verb has " + std::to_string(verb.size()) +
-                                " characters; at most " + std::to_string(kVerbMostCharacters) +
-                                " fit the screen"});
+  if (auto fault = shell::length_fault("verb", verb, kVerbMostCharacters, "the screen")) {
+    faults.push_back({line, *fault});
     return std::nullopt;
   }
   for (char c : verb) {
@@ -154,18 +133,11 @@ std::optional<std::vector<std::string_view>> check_verb(
 
 TeacherBank check_bank(const shell::BankText& text,
                        const std::function<bool(char)>& verb_key_allowed) {
-  TeacherBank bank;
-  bank.title = text.title;
-  bank.faults = text.faults;
+  TeacherBank bank(text);
   std::vector<shell::BankFault>& faults = bank.faults;
   for (const shell::BankLine& entry : text.sentences) {
     const int line = entry.line;
-    if (entry.fields.size() != 3) {
-      faults.push_back({line, std::to_string(entry.fields.size()) +
-                                  (entry.fields.size() == 1 ? " field" : " fields") +
-                                  "; a line holds three: sentence | verb | tense"});
-      continue;
-    }
+    if (!shell::has_fields(entry, 3, "three: sentence | verb | tense", faults)) continue;
     const std::string& sentence = entry.fields[0];
     const std::string& verb = entry.fields[1];
     const std::size_t faults_before = faults.size();

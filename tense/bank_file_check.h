@@ -2,10 +2,8 @@
 // that every screen of the lesson lays out and every explanation is true.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "shell/bank_file.h"
 #include "tense/sentence_bank.h"
@@ -16,20 +14,7 @@ namespace tense {
 constexpr std::size_t kSentenceMostCharacters = 66;
 constexpr std::size_t kVerbMostCharacters = 17;
 
-// The records look into texts, whose elements stay where they are when the bank is
-// moved; a copy would look into the original, so there is none.
-struct TeacherBank {
-  std::string title;
-  std::deque<std::string> texts;
-  std::vector<SentenceRecord> records;   // in file order, for the drill to read in place
-  std::vector<shell::BankFault> faults;  // the lesson starts only when there are none
-
-  TeacherBank() = default;
-  TeacherBank(TeacherBank&&) = default;
-  TeacherBank& operator=(TeacherBank&&) = default;
-  TeacherBank(const TeacherBank&) = delete;
-  TeacherBank& operator=(const TeacherBank&) = delete;
-};
+using TeacherBank = shell::CheckedBank<SentenceRecord>;
 
 // verb_key_allowed says whether the pupil can type a character at the verb prompt.
 TeacherBank check_bank(const shell::BankText& text,

@@ -101,7 +101,7 @@ std::vector<BankChoice> find_banks(std::span<const std::filesystem::path> folder
 
 LessonMenu::LessonMenu(rt::Console& console, std::span<const LessonChoice> lessons,
                        std::vector<BankChoice> banks, std::string results)
-    : shell::Lesson(console, menu_settings()),
+    : shell::Lesson(console, kLessonSettings),
       lessons_(lessons),
       banks_(std::move(banks)),
       results_(std::move(results)) {}

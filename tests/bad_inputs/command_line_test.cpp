@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,12 +26,7 @@ struct Ran {
   std::string err;
 };
 
-std::string read_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_support::read_file;
 
 // Paths here hold no quote marks: the temporary folder and the build tree.
 std::string shell_quoted(const fs::path& path) { return "'" + path.string() + "'"; }

@@ -18,6 +18,7 @@
 #include "joiner/joiner_drill.h"
 #include "runtime/core/dump.h"
 #include "runtime/core/picture.h"
+#include "support/temp_folder.h"
 #include "tense/tense_drill.h"
 
 namespace bad_inputs {
@@ -197,27 +198,6 @@ inline std::vector<std::string> whole_lesson(Drill drill, const Lesson& lesson =
   return prompts;
 }
 
-// A fresh folder under the temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bad-inputs-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  void write(std::string_view name, std::string_view bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-  }
-
- private:
-  std::filesystem::path path_;
-};
+using test_support::TempFolder;
 
 }  // namespace bad_inputs

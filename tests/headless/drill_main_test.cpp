@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "headless/temp_folder.h"
 #include "runtime/start/options.h"
 #include "runtime/start/program.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using headless_test::TempFolder;
+using test_support::TempFolder;
 
 // A tiny drill: loads its picture, prints a text and answers keys. Esc leaves for the
 // menu, "r" restarts, "t" reports the clock, "x" asks for a program that is not allowed.

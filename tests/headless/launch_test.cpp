@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "headless/temp_folder.h"
 #include "runtime/start/data_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using headless_test::TempFolder;
+using test_support::TempFolder;
 
 TEST(DataFolder, FirstFolderThatHoldsThePictureElseFirstThatExists) {
   TempFolder beside;

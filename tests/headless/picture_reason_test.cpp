@@ -9,12 +9,12 @@
 #include <sstream>
 #include <string>
 
-#include "headless/temp_folder.h"
 #include "runtime/headless/headless_console.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using headless_test::TempFolder;
+using test_support::TempFolder;
 
 struct Told {
   bool loaded;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "headless/temp_folder.h"
 #include "runtime/core/dump.h"
 #include "runtime/core/screen.h"
 #include "runtime/headless/headless_backend.h"
 #include "runtime/headless/headless_console.h"
 #include "runtime/headless/script_reader.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST(Script, DeliversTheKeysEachLineNames) {
 }
 
 TEST(Script, ReadsLinesOnlyUpToTheNextOneThatQueuesKeys) {
-  headless_test::TempFolder folder;
+  test_support::TempFolder folder;
   const auto dump = folder / "later.txt";
   ScriptRun run("type ab\ndump " + dump.string() + "\ntype c\n");
 
@@ -164,7 +164,7 @@ TEST(Script, QuitEndsTheRunWhereItStands) {
 }
 
 TEST(Script, DumpsTheScreenInAllThreeForms) {
-  headless_test::TempFolder folder;
+  test_support::TempFolder folder;
   std::istringstream script("dump " + (folder / "s.png").string() + "\ndump " +
                             (folder / "s.pic").string() + "\ndump " + (folder / "s.txt").string() +
                             "\ndump " + (folder / "s.bmp").string() + "\n");
@@ -176,7 +176,7 @@ TEST(Script, DumpsTheScreenInAllThreeForms) {
   console.draw_line(0, 192, 319, 199, 3, rt::LineKind::Box);
   EXPECT_THROW(console.poll_key(), rt::KeysUsedUp);  // the script ends after its dumps
 
-  const std::string pic = headless_test::read_file(folder / "s.pic");
+  const std::string pic = test_support::read_file(folder / "s.pic");
   ASSERT_EQ(pic.size(), 7u + 16384u);
   EXPECT_EQ(pic.substr(0, 7), std::string("\xFD\x00\xB8\x00\x00\x00\x40", 7));
   const auto bytes = console.screen().bytes();
@@ -186,7 +186,7 @@ TEST(Script, DumpsTheScreenInAllThreeForms) {
   ASSERT_TRUE(rt::read_png(folder / "s.png", from_png));
   EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), from_png.bytes().begin()));
 
-  std::istringstream text(headless_test::read_file(folder / "s.txt"));
+  std::istringstream text(test_support::read_file(folder / "s.txt"));
   std::vector<std::string> lines;
   for (std::string line; std::getline(text, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 25u);

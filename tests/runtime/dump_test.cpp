@@ -11,9 +11,11 @@
 
 #include "runtime/headless/headless_console.h"
 #include "support/golden.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
+
+using test_support::TempFolder;
 
 void draw_sample(rt::Screen& screen) {
   for (int y = 0; y < rt::kScreenHeight; ++y) {

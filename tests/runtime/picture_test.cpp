@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "runtime/headless/headless_console.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
+
+using test_support::TempFolder;
 
 using Bytes = std::vector<std::uint8_t>;
 

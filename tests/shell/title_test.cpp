@@ -1,11 +1,11 @@
 // The title picture and the way out to the menu.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "lesson_harness.h"
+#include "support/temp_folder.h"
 
 namespace shell_test {
 namespace {
@@ -13,19 +13,15 @@ namespace {
 // A folder holding an all-white picture under the drill's file name.
 class PictureFolder {
  public:
-  explicit PictureFolder(std::string_view file_name)
-      : dir_(std::filesystem::temp_directory_path() /
-             ("shell_title_" + std::to_string(::getpid()) + "_" + std::string(file_name))) {
-    std::filesystem::create_directories(dir_);
+  explicit PictureFolder(std::string_view file_name) {
     rt::Screen white;
     white.fill_rect(0, 0, 319, 199, 3);
-    EXPECT_TRUE(rt::write_pic(white, dir_ / file_name));
+    EXPECT_TRUE(rt::write_pic(white, folder_ / file_name));
   }
-  ~PictureFolder() { std::filesystem::remove_all(dir_); }
-  const std::filesystem::path& path() const { return dir_; }
+  const std::filesystem::path& path() const { return folder_.path(); }
 
  private:
-  std::filesystem::path dir_;
+  test_support::TempFolder folder_;
 };
 
 TEST(ShowTitlePicture, LoadsThePictureAndBlanksItsTopLeftCorner) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "headless/temp_folder.h"
 #include "joiner/bank_file_check.h"
 #include "joiner/joiner_drill.h"
 #include "runtime/core/console.h"
@@ -16,6 +15,7 @@
 #include "shell/default_key_set.h"
 #include "shell/lesson.h"
 #include "shell/paragraph_lines.h"
+#include "support/temp_folder.h"
 #include "tense/bank_file_check.h"
 #include "tense/lesson_settings.h"
 
@@ -271,7 +271,7 @@ TEST(BankFile, EveryFaultAtOnceSortedByLineAndAtMostAHundredListed) {
 }
 
 TEST(BankFile, FilesThatCannotBeReadGiveOneFault) {
-  headless_test::TempFolder folder;
+  test_support::TempFolder folder;
   std::filesystem::create_directory(folder / "a-folder.tense.txt");
   folder.write("huge.tense.txt", std::string(shell::kBankFileMostBytes + 1, '#'));
   const FileRow rows[] = {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST(ConfigFile, SettingsBecomeOptionsAndFaultsHaveTheirLines) {
 }
 
 TEST(ConfigFile, TheUsersFileWinsOverTheSystemsAndMissingFilesAreNoFault) {
-  headless_test::TempFolder folder;
+  test_support::TempFolder folder;
   const auto system = folder.write("system.conf", "mute = yes\ndata = /srv/drills\nfilter = x\n");
   const auto user = folder.write("user.conf", "mute = no\nresults = /home/t/r.csv\n");
   const rt::ConfigFiles files = rt::read_config_files({system, folder / "none.conf", user});
@@ -79,7 +79,7 @@ TEST(ConfigFile, TheUsersFileWinsOverTheSystemsAndMissingFilesAreNoFault) {
 }
 
 TEST(ConfigFile, AFolderOrAHugeFileIsReportedAndSkipped) {
-  headless_test::TempFolder folder;
+  test_support::TempFolder folder;
   std::filesystem::create_directory(folder / "a-folder.conf");
   const auto huge = folder.write("huge.conf", std::string(65 * 1024, '#'));
   const rt::ConfigFiles files = rt::read_config_files({folder / "a-folder.conf", huge});

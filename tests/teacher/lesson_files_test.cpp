@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "headless/temp_folder.h"
 #include "joiner/bank_file_check.h"
 #include "joiner/joiner_drill.h"
 #include "runtime/core/utf8.h"
 #include "shell/bank_file.h"
 #include "shell/default_key_set.h"
+#include "support/temp_folder.h"
 #include "tense/bank_file_check.h"
 
 namespace {
@@ -39,7 +39,7 @@ fs::path example_bank(const char* name) {
 fs::path data_dir() { return fs::path(TEST_SOURCE_DIR) / "data"; }
 
 // Runs a drill headless on a script; the environment has no configuration files.
-Ran run_drill(const headless_test::TempFolder& work, const char* drill, const std::string& script,
+Ran run_drill(const test_support::TempFolder& work, const char* drill, const std::string& script,
               const std::string& more_options) {
   const fs::path script_file = work.write(std::string(drill) + ".script", script);
   const fs::path err = work / "stderr";
@@ -55,7 +55,7 @@ Ran run_drill(const headless_test::TempFolder& work, const char* drill, const st
     ran.out.append(buffer, n);
   const int status = ::pclose(pipe);
   ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  ran.err = headless_test::read_file(err);
+  ran.err = test_support::read_file(err);
   return ran;
 }
 
@@ -78,7 +78,7 @@ std::string rtrim(std::string text) {
 
 // A dump row in UTF-8, trailing blanks dropped; rows count from 1.
 std::string dump_row(const fs::path& dump, int row) {
-  return rtrim(lines_of(headless_test::read_file(dump)).at(static_cast<std::size_t>(row - 1)));
+  return rtrim(lines_of(test_support::read_file(dump)).at(static_cast<std::size_t>(row - 1)));
 }
 
 std::string utf8(std::string_view screen_codes) { return rt::latin1_to_utf8(screen_codes); }
@@ -110,7 +110,7 @@ std::string joiner_script(const fs::path& work, const std::string& first_name) {
 
 // The results file's line, the date left out (it is the machine's local time).
 std::string results_line_after_date(const fs::path& results) {
-  const std::vector<std::string> lines = lines_of(headless_test::read_file(results));
+  const std::vector<std::string> lines = lines_of(test_support::read_file(results));
   EXPECT_EQ(lines.size(), 2u);
   if (lines.size() < 2) return {};
   EXPECT_EQ(lines[0], "date,drill,bank,first name,last name,right,answers,percent,wrong answers\r");
@@ -119,7 +119,7 @@ std::string results_line_after_date(const fs::path& results) {
 }
 
 TEST(LessonFiles, AWholeTenseLessonOnTheShippedBank) {
-  headless_test::TempFolder work;
+  test_support::TempFolder work;
   const fs::path results = work / "class.csv";
   const Ran ran = run_drill(work, "tense", tense_script(work.path(), "Zo\xC3\xAB"),
                             "--bank " + quoted_path(example_bank("seaside.tense.txt")) +
@@ -169,7 +169,7 @@ TEST(LessonFiles, AWholeTenseLessonOnTheShippedBank) {
 }
 
 TEST(LessonFiles, AWholeJoinerLessonOnTheShippedBank) {
-  headless_test::TempFolder work;
+  test_support::TempFolder work;
   const fs::path results = work / "class.csv";
   const Ran ran = run_drill(work, "joiner", joiner_script(work.path(), "Jos\xC3\xA9"),
                             "--bank " + quoted_path(example_bank("animals.joiner.txt")) +
@@ -204,7 +204,7 @@ TEST(LessonFiles, AWholeJoinerLessonOnTheShippedBank) {
 }
 
 TEST(LessonFiles, ABankWithFaultsStartsNothingAndNamesEveryFault) {
-  headless_test::TempFolder work;
+  test_support::TempFolder work;
   std::string bank = "title: Ours\n";
   for (int i = 0; i < 13; ++i) bank += "The owl was wise. | owl | was | wise | adjective\n";
   bank += "The Owl is wise. | owl | was | wise | adjective\n";  // line 15
@@ -235,7 +235,7 @@ TEST(LessonFiles, ABankWithFaultsStartsNothingAndNamesEveryFault) {
 // Ten pupils finishing at the same moment on one shared file: a header and ten whole
 // lines, one for each.
 TEST(LessonFiles, TenLessonsSideBySideWriteTenWholeLines) {
-  headless_test::TempFolder work;
+  test_support::TempFolder work;
   const fs::path results = work / "class.csv";
   std::string command;
   for (int pupil = 0; pupil < 10; ++pupil) {
@@ -248,7 +248,7 @@ TEST(LessonFiles, TenLessonsSideBySideWriteTenWholeLines) {
                quoted_path(script) + " --results " + quoted_path(results) + " >/dev/null 2>&1 & ";
   }
   ASSERT_EQ(std::system((command + "wait").c_str()), 0);
-  const std::vector<std::string> lines = lines_of(headless_test::read_file(results));
+  const std::vector<std::string> lines = lines_of(test_support::read_file(results));
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[0], "date,drill,bank,first name,last name,right,answers,percent,wrong answers\r");
   std::set<std::string> pupils;
@@ -267,7 +267,7 @@ TEST(LessonFiles, TenLessonsSideBySideWriteTenWholeLines) {
 // "José Zoë Łukasz": the one-byte letters are shown as typed, Ł has no one-byte code and
 // is left out, and the headless mode says so.
 TEST(LessonFiles, AccentedNamesTypedIntoBothDrills) {
-  headless_test::TempFolder work;
+  test_support::TempFolder work;
   const std::string typed = "Jos\xC3\xA9 Zo\xC3\xAB \xC5\x81ukasz";
   const std::string shown = "Jos\xC3\xA9 Zo\xC3\xAB ukasz";
   struct Row {
@@ -298,7 +298,7 @@ TEST(LessonFiles, AccentedNamesTypedIntoBothDrills) {
 // The configuration file in the user's folder: its results file is used, its unknown key
 // told with file and line, and the command line wins over it.
 TEST(LessonFiles, TheConfigurationFileGivesTheResultsFileAndTheCommandLineWins) {
-  headless_test::TempFolder work;
+  test_support::TempFolder work;
   const fs::path from_config = work / "from-config.csv";
   const fs::path from_line = work / "from-line.csv";
   const fs::path config = work.write(
@@ -311,18 +311,18 @@ TEST(LessonFiles, TheConfigurationFileGivesTheResultsFileAndTheCommandLineWins) 
   const Ran ran = run_drill(work, "tense", tense_script(work.path(), "Ann"), "");
   EXPECT_EQ(ran.status, 0);
   EXPECT_EQ(ran.err, unknown_key);
-  EXPECT_EQ(lines_of(headless_test::read_file(from_config)).size(), 2u);
+  EXPECT_EQ(lines_of(test_support::read_file(from_config)).size(), 2u);
 
   const Ran overridden = run_drill(work, "tense", tense_script(work.path(), "Bo"),
                                    "--results " + quoted_path(from_line));
   EXPECT_EQ(overridden.err, unknown_key);
-  EXPECT_EQ(lines_of(headless_test::read_file(from_config)).size(), 2u) << "not written again";
+  EXPECT_EQ(lines_of(test_support::read_file(from_config)).size(), 2u) << "not written again";
   EXPECT_NE(results_line_after_date(from_line).find(",built-in,Bo,Lee,"), std::string::npos);
 }
 
 // Without any of the options the lesson writes nothing anywhere.
 TEST(LessonFiles, WithoutTheOptionsNothingIsWritten) {
-  headless_test::TempFolder work;
+  test_support::TempFolder work;
   const fs::path lesson = work / "lesson";
   fs::create_directory(lesson);
   const Ran ran = run_drill(work, "tense", tense_script(lesson, "Ann"), "");
@@ -340,7 +340,7 @@ TEST(LessonFiles, WithoutTheOptionsNothingIsWritten) {
 // its title and drill, or its first fault; a bank's number starts its drill on it, with
 // the results file passed on; a bank with faults only beeps.
 TEST(LessonFiles, TheMenuListsTheBanksAndStartsOne) {
-  headless_test::TempFolder work;
+  test_support::TempFolder work;
   const fs::path data = work / "data";
   fs::create_directories(data / "banks");
   for (const char* picture : {"menu.pic", "tense.pic", "joiner.pic"}) {

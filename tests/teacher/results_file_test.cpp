@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -90,18 +90,18 @@ TEST(ResultsFile, NamesAreQuotedAndNeverRunAsFormulas) {
 }
 
 TEST(ResultsFile, HeaderOnlyWhenTheFileIsNew) {
-  headless_test::TempFolder folder;
+  test_support::TempFolder folder;
   const auto file = folder / "class.csv";
   EXPECT_EQ(shell::append_result(file, result_for("Ann", "Lee"), noon_on_pi_day()), "");
   EXPECT_EQ(shell::append_result(file, result_for("Bo", "Ng"), noon_on_pi_day()), "");
-  const std::string text = headless_test::read_file(file);
+  const std::string text = test_support::read_file(file);
   EXPECT_EQ(text, shell::results_header() +
                       shell::results_line(result_for("Ann", "Lee"), noon_on_pi_day()) +
                       shell::results_line(result_for("Bo", "Ng"), noon_on_pi_day()));
 }
 
 TEST(ResultsFile, AFileThatCannotBeWrittenSaysWhyAndLeavesNothing) {
-  headless_test::TempFolder folder;
+  test_support::TempFolder folder;
   std::filesystem::create_directory(folder / "a-folder");
   ASSERT_EQ(::mkfifo((folder / "a-pipe").c_str(), 0600), 0);
   struct Row {
@@ -125,10 +125,10 @@ TEST(ResultsFile, AFileThatCannotBeWrittenSaysWhyAndLeavesNothing) {
 // A disk that fills up halfway through a line: the part written is taken back, so the
 // file holds whole lines only.
 TEST(ResultsFile, ALineCutShortIsTakenBack) {
-  headless_test::TempFolder folder;
+  test_support::TempFolder folder;
   const auto file = folder / "class.csv";
   ASSERT_EQ(shell::append_result(file, result_for("Ann", "Lee"), noon_on_pi_day()), "");
-  const std::string before = headless_test::read_file(file);
+  const std::string before = test_support::read_file(file);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -141,13 +141,13 @@ TEST(ResultsFile, ALineCutShortIsTakenBack) {
   int status = 0;
   ::waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(headless_test::read_file(file), before);
+  EXPECT_EQ(test_support::read_file(file), before);
 }
 
 // Ten lessons ending at once, each with a line far longer than one pipe or page write:
 // every line arrives whole and on its own.
 TEST(ResultsFile, TenLessonsAtOnceWriteTenWholeLines) {
-  headless_test::TempFolder folder;
+  test_support::TempFolder folder;
   const auto file = folder / "class.csv";
   int start_gun[2];
   ASSERT_EQ(::pipe(start_gun), 0);
@@ -172,7 +172,7 @@ TEST(ResultsFile, TenLessonsAtOnceWriteTenWholeLines) {
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  const std::string text = headless_test::read_file(file);
+  const std::string text = test_support::read_file(file);
   ASSERT_EQ(text.substr(0, shell::results_header().size()), shell::results_header());
   std::vector<bool> seen(10, false);
   std::size_t start = shell::results_header().size();

@@ -3,12 +3,15 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
-namespace headless_test {
+namespace test_support {
 
 class TempFolder {
  public:
@@ -31,6 +34,9 @@ class TempFolder {
     std::ofstream(file, std::ios::binary) << contents;
     return file;
   }
+  std::filesystem::path write(std::string_view name, const std::vector<std::uint8_t>& bytes) const {
+    return write(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
 
  private:
   std::filesystem::path path_;
@@ -41,4 +47,4 @@ inline std::string read_file(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace headless_test
+}  // namespace test_support

@@ -123,7 +123,6 @@ bench: test-config $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_tense fuzz_joiner
 	bench/drill_bench.sh $(BUILD)/bin $(FUZZ_BUILD)/bin
 	bench/headless_lesson.sh $(BUILD)/bin
-	@if [ -x bench/window_bench.sh ]; then bench/window_bench.sh $(BUILD)/bin; \
-	elif [ -x bench/window_cpu.sh ]; then bench/window_cpu.sh $(BUILD)/bin; fi
+	bench/window_bench.sh $(BUILD)/bin
 	bench/handover.sh $(BUILD)/bin
 	@if [ -f $(WEB_BUILD)/site/grammar-drills.wasm ]; then bench/web_page.py $(WEB_BUILD); fi

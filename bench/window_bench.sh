@@ -14,6 +14,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:?usage: bench/window_bench.sh BIN_DIR}" && pwd)
 seconds=${SECONDS_MEASURED:-5}
 probe=$bin/window_probe
+source "$here/tests/support/xvfb.sh"
 timer=$bin/window_frame_timer
 
 for tool in Xvfb xdotool; do
@@ -42,16 +43,7 @@ trap cleanup EXIT
 display() {
   stop_pid "$xvfb_pid"
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$work/display" ] || { echo "window_bench: Xvfb did not start" >&2; exit 1; }
-  DISPLAY=":$(head -n1 "$work/display")"
-  export DISPLAY
-  unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+  start_xvfb "$work" "$1" || { echo "window_bench: Xvfb did not start" >&2; exit 1; }
 }
 
 # drill: tense at its first prompt; sets drill_pid and window_id.

@@ -1,0 +1,55 @@
+// A drill as a program the runtime can start, restart and fuzz, on its built-in sentences
+// or on a teacher's bank file, read and checked once for the whole program: a replay runs
+// on the same sentences even if the file changes meanwhile.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "runtime/start/program.h"
+#include "shell/bank_file.h"
+
+namespace shell {
+
+// The file as a drill's check leaves it, for the menu's list: its title, or its faults.
+template <typename Record>
+BankFileCheck bank_file_check(const std::string& file, const CheckedBank<Record>& bank) {
+  if (!bank.faults.empty()) return {{}, describe_bank_faults(file, bank.faults)};
+  return {bank.title, {}};
+}
+
+// Drill is built on the console and the sentences it asks; checked_bank_file reads and
+// checks a teacher's bank file as the drill reads it. Each run builds a fresh drill.
+template <typename Drill, typename Record>
+rt::DrillProgram drill_program_of(std::string_view name, std::span<const Record> built_in,
+                                  CheckedBank<Record> (*checked_bank_file)(const std::string&)) {
+  using Bank = CheckedBank<Record>;
+  const std::string program_name(name);
+  auto take_files = [program_name, built_in, checked_bank_file](
+                        const rt::LessonFiles& files,
+                        std::function<void(rt::Console&)>& run) -> std::string {
+    std::shared_ptr<const Bank> bank;
+    if (files.bank) {
+      Bank checked = checked_bank_file(*files.bank);
+      if (!checked.faults.empty()) return describe_bank_faults(*files.bank, checked.faults);
+      bank = std::make_shared<const Bank>(std::move(checked));
+    }
+    run = [bank, built_in, program_name, results = files.results](rt::Console& console) {
+      Drill drill(console, bank ? std::span<const Record>(bank->records) : built_in);
+      if (results) drill.keep_results({*results, program_name, bank ? bank->title : ""});
+      drill.run();
+    };
+    return {};
+  };
+  return {program_name,
+          [](rt::Console& console) {
+            Drill drill(console);
+            drill.run();
+          },
+          take_files};
+}
+
+}  // namespace shell

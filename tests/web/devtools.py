@@ -52,16 +52,20 @@ class Chromium:
             "--disable-background-networking",
             "--disable-component-update",
             "--disable-sync",
+            "--disable-gpu",
+            "--disable-quic",
             "--autoplay-policy=no-user-gesture-required",
             "--window-size=%d,%d" % window_size,
         ]
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # chromium refuses to start as root otherwise
+        # Chromium's own lines are kept, to tell why it went away if it does.
+        self._log = open(os.path.join(self.profile, "chromium.log"), "wb")
         self.process = subprocess.Popen(
             [binary] + flags + ["about:blank"],
             stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
+            stdout=self._log,
+            stderr=self._log,
             close_fds=False,
             preexec_fn=wire_descriptors,
         )
@@ -84,7 +88,8 @@ class Chromium:
                 chunk = b""
             if not chunk:
                 with self._answered:
-                    self._answers[None] = "the browser closed its pipe"
+                    self._answers[None] = "the browser closed its pipe (status %s); its last lines:\n%s" % (
+                        self.process.poll(), self._log_tail())
                     self._answered.notify_all()
                 return
             pending += chunk
@@ -147,6 +152,13 @@ class Chromium:
             except queue.Empty:
                 return drained
 
+    def _log_tail(self, lines=15):
+        try:
+            with open(self._log.name, "rb") as log:
+                return b"\n".join(log.read().splitlines()[-lines:]).decode(errors="replace")
+        except OSError:
+            return ""
+
     def close(self):
         try:
             self.send("Browser.close", session=False)
@@ -158,6 +170,7 @@ class Chromium:
             self.process.kill()
             self.process.wait()
         os.close(self._to_browser)
+        self._log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "runtime/core/utf8.h"
+
 namespace rt {
 namespace {
 
@@ -41,43 +43,6 @@ constexpr std::array<ExtendedKey, 10> kKeypadKeys = {{
 }};
 
 bool is_enter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
-
-// Decodes one code point from the front of text; nothing (and one byte consumed) for a
-// malformed, overlong or truncated sequence.
-std::optional<char32_t> take_code_point(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  int length = 0;
-  char32_t value = 0;
-  char32_t smallest = 0;
-  if (lead < 0x80) {
-    text.remove_prefix(1);
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, value = lead & 0x1F, smallest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, value = lead & 0x0F, smallest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, value = lead & 0x07, smallest = 0x10000;
-  } else {
-    text.remove_prefix(1);
-    return std::nullopt;
-  }
-  if (text.size() < static_cast<std::size_t>(length)) {
-    text.remove_prefix(1);
-    return std::nullopt;
-  }
-  for (int i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
-    if ((next & 0xC0) != 0x80) {
-      text.remove_prefix(1);
-      return std::nullopt;
-    }
-    value = (value << 6) | (next & 0x3F);
-  }
-  text.remove_prefix(static_cast<std::size_t>(length));
-  if (value < smallest || value > 0x10FFFF) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 

@@ -267,6 +267,20 @@ def serve(folder):
     return server
 
 
+def play_offline(page, server, page_name, first_label, lines, screens, work):
+    """Opens the page at the test's clock, then plays the script's lines with the server shut
+    down, each screen compared with the headless mode's (None: left unchecked)."""
+    page.open("http://127.0.0.1:%d/%s?clock=%s" % (server.server_port, page_name, CLOCK))
+    page.wait_for_screen(screens[0], first_label, work)
+    # Everything the page needs is loaded by now: the rest runs with no server.
+    server.shutdown()
+    server.server_close()
+    for number, line in enumerate(lines, 1):
+        page.press(line)
+        if screens[number] is not None:
+            page.wait_for_screen(screens[number], "after line %d (%s)" % (number, line), work)
+
+
 def test_lesson(args, drill):
     lines = script_lines(args.source / "tests" / "lessons" / (drill + ".script"))
     work = args.work / ("lesson-" + drill)
@@ -274,15 +288,7 @@ def test_lesson(args, drill):
     server = serve(args.site)
     with devtools.Chromium() as browser:
         page = Page(browser)
-        page.open("http://127.0.0.1:%d/%s.html?clock=%s" % (server.server_port, drill, CLOCK))
-        page.wait_for_screen(screens[0], "the first screen", work)
-        # Everything the lesson needs is loaded by now: the rest runs with no server.
-        server.shutdown()
-        server.server_close()
-        for number, line in enumerate(lines, 1):
-            page.press(line)
-            if screens[number] is not None:
-                page.wait_for_screen(screens[number], "after line %d (%s)" % (number, line), work)
+        play_offline(page, server, "%s.html" % drill, "the first screen", lines, screens, work)
         # The lesson's last answer leaves for the menu, in the same page.
         if "run menu" not in (work / "events").read_text().splitlines():
             raise Failure("the headless lesson did not end by leaving for the menu")
@@ -317,14 +323,7 @@ def test_menu(args, program):
     server = serve(args.site)
     with devtools.Chromium() as browser:
         page = Page(browser)
-        page.open("http://127.0.0.1:%d/index.html?clock=%s" % (server.server_port, CLOCK))
-        page.wait_for_screen(screens[0], "the menu's first screen", work)
-        server.shutdown()
-        server.server_close()
-        for number, line in enumerate(lines, 1):
-            page.press(line)
-            if screens[number] is not None:
-                page.wait_for_screen(screens[number], "after line %d (%s)" % (number, line), work)
+        play_offline(page, server, "index.html", "the menu's first screen", lines, screens, work)
         page.wait_for_screen(first_screen(args, chosen[0], work),
                              "%s chosen in the menu" % chosen[0], work)
         for line, shown in HAND_OVERS:

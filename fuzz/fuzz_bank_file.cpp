@@ -9,7 +9,7 @@
 #include "joiner/bank_file_check.h"
 #include "joiner/joiner_drill.h"
 #include "runtime/core/font.h"
-#include "shell/bank_file.h"
+#include "teacher/bank_file.h"
 #include "shell/default_key_set.h"
 #include "tense/bank_file_check.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "joiner/sentence_bank.h"
-#include "shell/bank_file.h"
+#include "teacher/bank_file.h"
 
 namespace joiner {
 

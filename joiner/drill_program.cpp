@@ -2,7 +2,7 @@
 
 #include "joiner/bank_file_check.h"
 #include "joiner/joiner_drill.h"
-#include "shell/bank_file.h"
+#include "teacher/bank_file.h"
 #include "shell/drill_program.h"
 
 namespace joiner {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "runtime/start/program.h"
-#include "shell/bank_file.h"
+#include "teacher/bank_file.h"
 
 namespace joiner {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/core/console.h"
-#include "shell/bank_file.h"
+#include "teacher/bank_file.h"
 #include "shell/lesson.h"
 
 namespace menu {

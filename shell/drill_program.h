@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "runtime/start/program.h"
-#include "shell/bank_file.h"
+#include "teacher/bank_file.h"
 
 namespace shell {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "runtime/core/console.h"
-#include "shell/results_file.h"
+#include "teacher/results_file.h"
 #include "shell/settings.h"
 
 namespace shell {

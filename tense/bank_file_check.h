@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/bank_file.h"
+#include "teacher/bank_file.h"
 #include "tense/sentence_bank.h"
 
 namespace tense {

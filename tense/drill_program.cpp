@@ -1,6 +1,6 @@
 #include "tense/drill_program.h"
 
-#include "shell/bank_file.h"
+#include "teacher/bank_file.h"
 #include "shell/default_key_set.h"
 #include "shell/drill_program.h"
 #include "tense/bank_file_check.h"

@@ -17,7 +17,7 @@
 #include "runtime/headless/headless_backend.h"
 #include "runtime/headless/script_file.h"
 #include "runtime/headless/script_reader.h"
-#include "runtime/start/config_file.h"
+#include "teacher/config_file.h"
 #include "runtime/start/data_folder.h"
 #include "runtime/start/launch.h"
 #include "runtime/start/options.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/live_display.h"
+#include "runtime/display/live_display.h"
 #include "runtime/web/browser_keys.h"
 #include "runtime/web/browser_page.h"
-#include "runtime/window/scaling.h"
-#include "runtime/window/sharp_scaler.h"
-#include "runtime/window/window_frame.h"
+#include "runtime/display/scaling.h"
+#include "runtime/display/sharp_scaler.h"
+#include "runtime/display/window_frame.h"
 
 namespace rt {
 namespace {

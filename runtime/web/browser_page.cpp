@@ -5,7 +5,7 @@
 #include <array>
 
 #include "runtime/core/screen.h"
-#include "runtime/window/square_synth.h"
+#include "runtime/display/square_synth.h"
 
 // Each call is a line or two of JavaScript into browserPage (browser_page.js).
 // The bodies are JavaScript, which clang-format would mangle.

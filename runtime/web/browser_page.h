@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/window/scaling.h"
-#include "runtime/window/sharp_scaler.h"
+#include "runtime/display/scaling.h"
+#include "runtime/display/sharp_scaler.h"
 
 namespace rt::page {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "runtime/core/music_macro.h"
-#include "runtime/window/square_synth.h"
+#include "runtime/display/square_synth.h"
 
 namespace rt {
 

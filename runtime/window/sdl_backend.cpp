@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/core/live_display.h"
+#include "runtime/display/live_display.h"
 #include "runtime/core/suite_icon.h"
-#include "runtime/window/scaling.h"
+#include "runtime/display/scaling.h"
 #include "runtime/window/sdl_audio.h"
 #include "runtime/window/sdl_keys.h"
 #include "runtime/window/startup_signals.h"

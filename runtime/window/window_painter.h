@@ -11,8 +11,8 @@
 
 #include "runtime/core/screen.h"
 #include "runtime/core/window_options.h"
-#include "runtime/window/sharp_scaler.h"
-#include "runtime/window/window_frame.h"
+#include "runtime/display/sharp_scaler.h"
+#include "runtime/display/window_frame.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 // A teacher's bank file: every fault is found at once, each with its line, and a good
 // file gives the sentences as the lesson will show them.
-#include "shell/bank_file.h"
+#include "teacher/bank_file.h"
 
 #include <gtest/gtest.h>
 

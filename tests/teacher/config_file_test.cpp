@@ -1,6 +1,6 @@
 // The configuration files a school deploys: known keys with good values become options,
 // the rest is reported with file and line, and the user's file wins over the system's.
-#include "runtime/start/config_file.h"
+#include "teacher/config_file.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "joiner/bank_file_check.h"
 #include "joiner/joiner_drill.h"
 #include "runtime/core/utf8.h"
-#include "shell/bank_file.h"
+#include "teacher/bank_file.h"
 #include "shell/default_key_set.h"
 #include "support/temp_folder.h"
 #include "tense/bank_file_check.h"

@@ -1,6 +1,6 @@
 // The class results file: whole lines or none, never mixed with another pupil's, safe to
 // open in a spreadsheet.
-#include "shell/results_file.h"
+#include "teacher/results_file.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -9,7 +9,7 @@ bin_dir=${1:?usage: type_ahead.sh BIN_DIR PROBE}
 probe=${2:?usage: type_ahead.sh BIN_DIR PROBE}
 source "$(dirname "$0")/window_session.sh"
 
-bound=256  # kTypeAheadKeys in runtime/core/live_display.h
+bound=256  # kTypeAheadKeys in runtime/display/live_display.h
 typed_keys=500
 pause_ms=3000  # the two pauses before the first instructions page's banner
 

@@ -54,7 +54,7 @@
 
 #include "runtime/core/dump.h"
 #include "runtime/core/screen.h"
-#include "runtime/window/scaling.h"
+#include "runtime/display/scaling.h"
 
 namespace {
 

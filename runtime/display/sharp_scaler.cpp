@@ -1,4 +1,4 @@
-#include "runtime/window/sharp_scaler.h"
+#include "runtime/display/sharp_scaler.h"
 
 #include <algorithm>
 #include <cstring>

@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "runtime/window/scaling.h"
-#include "runtime/window/window_frame.h"
+#include "runtime/display/scaling.h"
+#include "runtime/display/window_frame.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/window/scaling.h"
+#include "runtime/display/scaling.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Drawing the frame onto the window's pixels, whole or only where it changed.
-#include "runtime/window/sharp_scaler.h"
+#include "runtime/display/sharp_scaler.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "runtime/window/square_synth.h"
+#include "runtime/display/square_synth.h"
 
 namespace rt {
 namespace {

@@ -1,6 +1,6 @@
 // Where the screen lands in the window: aspect, letterboxing, whole multiples, the sharp
 // filter's intermediate texture and the size a window opens at.
-#include "runtime/window/scaling.h"
+#include "runtime/display/scaling.h"
 
 #include <gtest/gtest.h>
 

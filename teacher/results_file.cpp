@@ -1,4 +1,4 @@
-#include "shell/results_file.h"
+#include "teacher/results_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

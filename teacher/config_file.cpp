@@ -1,4 +1,4 @@
-#include "runtime/start/config_file.h"
+#include "teacher/config_file.h"
 
 #include <array>
 #include <fstream>

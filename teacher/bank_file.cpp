@@ -1,4 +1,4 @@
-#include "shell/bank_file.h"
+#include "teacher/bank_file.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "runtime/window/window_frame.h"
+#include "runtime/display/window_frame.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "runtime/window/square_synth.h"
+#include "runtime/display/square_synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The window's picture of the screen memory, and the cursor laid over it.
-#include "runtime/window/window_frame.h"
+#include "runtime/display/window_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "joiner/bank_file_check.h"
 #include "joiner/joiner_drill.h"
 #include "runtime/core/font.h"
-#include "teacher/bank_file.h"
 #include "shell/default_key_set.h"
+#include "teacher/bank_file.h"
 #include "tense/bank_file_check.h"
 
 namespace {
@@ -33,25 +33,25 @@ bool default_keys_only(std::string_view text) {
   return true;
 }
 
-void check_faults(const std::vector<shell::BankFault>& faults, int last_line) {
-  for (const shell::BankFault& fault : faults) {
+void check_faults(const std::vector<teacher::BankFault>& faults, int last_line) {
+  for (const teacher::BankFault& fault : faults) {
     fuzz::require(fault.line >= 1 && fault.line <= std::max(last_line, 1),
                   "a fault names a line of the file");
     fuzz::require(!fault.what.empty(), "a fault says what is wrong");
   }
-  const std::string listed = shell::describe_bank_faults("bank.txt", faults);
+  const std::string listed = teacher::describe_bank_faults("bank.txt", faults);
   std::size_t lines = 0;
   for (char c : listed) lines += c == '\n';
-  fuzz::require(lines <= shell::kBankFaultsListed + 1, "at most the listed faults and a count");
+  fuzz::require(lines <= teacher::kBankFaultsListed + 1, "at most the listed faults and a count");
 }
 
-void check_tense(const shell::BankText& text) {
+void check_tense(const teacher::BankText& text) {
   const tense::TeacherBank bank = tense::check_bank(
       text, [](char c) { return shell::in_default_key_set(static_cast<unsigned char>(c)); });
   check_faults(bank.faults, text.last_line);
   if (!bank.faults.empty()) return;
-  fuzz::require(bank.records.size() >= shell::kBankFewestSentences &&
-                    bank.records.size() <= shell::kBankMostSentences,
+  fuzz::require(bank.records.size() >= teacher::kBankFewestSentences &&
+                    bank.records.size() <= teacher::kBankMostSentences,
                 "an accepted bank fills a lesson and no more");
   fuzz::require(!bank.title.empty() && all_shown(bank.title), "the title can be shown");
   for (const tense::SentenceRecord& sentence : bank.records) {
@@ -67,12 +67,12 @@ void check_tense(const shell::BankText& text) {
   }
 }
 
-void check_joiner(const shell::BankText& text) {
+void check_joiner(const teacher::BankText& text) {
   const joiner::TeacherBank bank = joiner::check_bank(text, joiner::kAnswerKeys);
   check_faults(bank.faults, text.last_line);
   if (!bank.faults.empty()) return;
-  fuzz::require(bank.records.size() >= shell::kBankFewestSentences &&
-                    bank.records.size() <= shell::kBankMostSentences,
+  fuzz::require(bank.records.size() >= teacher::kBankFewestSentences &&
+                    bank.records.size() <= teacher::kBankMostSentences,
                 "an accepted bank fills a lesson and no more");
   for (const joiner::SentenceRecord& sentence : bank.records) {
     fuzz::require(!sentence.sentence.empty() &&
@@ -92,8 +92,8 @@ void check_joiner(const shell::BankText& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const shell::BankText text = shell::read_bank_text(bytes);
-  for (const shell::BankLine& line : text.sentences) {
+  const teacher::BankText text = teacher::read_bank_text(bytes);
+  for (const teacher::BankLine& line : text.sentences) {
     for (const std::string& field : line.fields) {
       fuzz::require(field.find('|') == std::string::npos, "fields are split at every bar");
     }

@@ -17,20 +17,20 @@ struct AnswerField {
 };
 
 bool is_word_of(std::string_view word, std::string_view sentence) {
-  const auto words = shell::sentence_words(sentence);
+  const auto words = teacher::sentence_words(sentence);
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
 // Empty, too long for its place on the form, or not typeable: the fault, or nothing.
 std::optional<std::string> answer_fault(const AnswerField& field, std::string_view answer_keys) {
-  if (auto fault =
-          shell::length_fault(field.name, field.text, field.most_characters, "the diagram form")) {
+  if (auto fault = teacher::length_fault(field.name, field.text, field.most_characters,
+                                         "the diagram form")) {
     return fault;
   }
   for (char c : field.text) {
     if (answer_keys.find(c) == std::string_view::npos) {
-      return "the " + std::string(field.name) + " " + shell::quoted(field.text) +
-             " cannot be typed: " + shell::quoted(std::string_view(&c, 1)) +
+      return "the " + std::string(field.name) + " " + teacher::quoted(field.text) +
+             " cannot be typed: " + teacher::quoted(std::string_view(&c, 1)) +
              " is not an answer key";
     }
   }
@@ -39,22 +39,22 @@ std::optional<std::string> answer_fault(const AnswerField& field, std::string_vi
 
 }  // namespace
 
-TeacherBank check_bank(const shell::BankText& text, std::string_view answer_keys) {
+TeacherBank check_bank(const teacher::BankText& text, std::string_view answer_keys) {
   TeacherBank bank(text);
-  std::vector<shell::BankFault>& faults = bank.faults;
-  for (const shell::BankLine& entry : text.sentences) {
+  std::vector<teacher::BankFault>& faults = bank.faults;
+  for (const teacher::BankLine& entry : text.sentences) {
     const int line = entry.line;
-    if (!shell::has_fields(entry, 5,
-                           "five: sentence | subject | linking verb | complement | noun or "
-                           "adjective",
-                           faults)) {
+    if (!teacher::has_fields(entry, 5,
+                             "five: sentence | subject | linking verb | complement | noun or "
+                             "adjective",
+                             faults)) {
       continue;
     }
     const std::string& sentence = entry.fields[0];
     const std::size_t faults_before = faults.size();
 
     if (auto fault =
-            shell::length_fault("sentence", sentence, kSentenceMostCharacters, "the frame")) {
+            teacher::length_fault("sentence", sentence, kSentenceMostCharacters, "the frame")) {
       faults.push_back({line, *fault});
     }
     const AnswerField answers[] = {
@@ -67,17 +67,17 @@ TeacherBank check_bank(const shell::BankText& text, std::string_view answer_keys
         faults.push_back({line, *fault});
       } else if (!sentence.empty() && !is_word_of(answer.text, sentence)) {
         faults.push_back({line, "the " + std::string(answer.name) + " " +
-                                    shell::quoted(answer.text) +
+                                    teacher::quoted(answer.text) +
                                     " is not a word of the sentence, spelled and capitalised "
                                     "as there"});
       }
     }
     const auto kind = std::find_if(kKinds.begin(), kKinds.end(), [&](ComplementKind known) {
-      return shell::same_ignoring_case(kind_name(known), entry.fields[4]);
+      return teacher::same_ignoring_case(kind_name(known), entry.fields[4]);
     });
     if (kind == kKinds.end()) {
       faults.push_back(
-          {line, "unknown kind " + shell::quoted(entry.fields[4]) + ": 'noun' or 'adjective'"});
+          {line, "unknown kind " + teacher::quoted(entry.fields[4]) + ": 'noun' or 'adjective'"});
     }
     if (faults.size() == faults_before) {
       const std::string& kept_sentence = bank.texts.emplace_back(sentence);

@@ -18,9 +18,9 @@ constexpr std::size_t kSubjectMostCharacters = 10;
 constexpr std::size_t kLinkingVerbMostCharacters = 4;
 constexpr std::size_t kComplementMostCharacters = 9;
 
-using TeacherBank = shell::CheckedBank<SentenceRecord>;
+using TeacherBank = teacher::CheckedBank<SentenceRecord>;
 
 // answer_keys: the characters the pupil can type at the three answer prompts.
-TeacherBank check_bank(const shell::BankText& text, std::string_view answer_keys);
+TeacherBank check_bank(const teacher::BankText& text, std::string_view answer_keys);
 
 }  // namespace joiner

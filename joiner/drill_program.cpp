@@ -2,19 +2,19 @@
 
 #include "joiner/bank_file_check.h"
 #include "joiner/joiner_drill.h"
-#include "teacher/bank_file.h"
 #include "shell/drill_program.h"
+#include "teacher/bank_file.h"
 
 namespace joiner {
 namespace {
 
 TeacherBank checked_bank_file(const std::string& file) {
-  return check_bank(shell::read_bank_file(file), kAnswerKeys);
+  return check_bank(teacher::read_bank_file(file), kAnswerKeys);
 }
 
 }  // namespace
 
-shell::BankFileCheck check_bank_file(const std::string& file) {
+teacher::BankFileCheck check_bank_file(const std::string& file) {
   return shell::bank_file_check(file, checked_bank_file(file));
 }
 

@@ -11,7 +11,7 @@ namespace joiner {
 rt::DrillProgram drill_program();
 
 // A teacher's bank file checked as the lesson would read it, for the menu's list.
-shell::BankFileCheck check_bank_file(
+teacher::BankFileCheck check_bank_file(
     const std::string& file);  // each run builds a fresh drill object
 
 }  // namespace joiner

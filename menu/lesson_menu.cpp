@@ -65,7 +65,7 @@ std::string bank_entry_text(const BankChoice& bank) {
   if (first.rfind(bank.file, 0) == 0) {
     first.replace(0, bank.file.size(), std::filesystem::path(bank.file).filename().string());
   }
-  const std::string shown = with_words_cut(shell::screen_text_of(first));
+  const std::string shown = with_words_cut(teacher::screen_text_of(first));
   const std::size_t room = kBankFaultMostCharacters;
   return shown.size() <= room ? shown : shown.substr(0, room) + "...";
 }

@@ -16,17 +16,19 @@ namespace shell {
 
 // The file as a drill's check leaves it, for the menu's list: its title, or its faults.
 template <typename Record>
-BankFileCheck bank_file_check(const std::string& file, const CheckedBank<Record>& bank) {
-  if (!bank.faults.empty()) return {{}, describe_bank_faults(file, bank.faults)};
+teacher::BankFileCheck bank_file_check(const std::string& file,
+                                       const teacher::CheckedBank<Record>& bank) {
+  if (!bank.faults.empty()) return {{}, teacher::describe_bank_faults(file, bank.faults)};
   return {bank.title, {}};
 }
 
 // Drill is built on the console and the sentences it asks; checked_bank_file reads and
 // checks a teacher's bank file as the drill reads it. Each run builds a fresh drill.
 template <typename Drill, typename Record>
-rt::DrillProgram drill_program_of(std::string_view name, std::span<const Record> built_in,
-                                  CheckedBank<Record> (*checked_bank_file)(const std::string&)) {
-  using Bank = CheckedBank<Record>;
+rt::DrillProgram drill_program_of(
+    std::string_view name, std::span<const Record> built_in,
+    teacher::CheckedBank<Record> (*checked_bank_file)(const std::string&)) {
+  using Bank = teacher::CheckedBank<Record>;
   const std::string program_name(name);
   auto take_files = [program_name, built_in, checked_bank_file](
                         const rt::LessonFiles& files,
@@ -34,7 +36,8 @@ rt::DrillProgram drill_program_of(std::string_view name, std::span<const Record>
     std::shared_ptr<const Bank> bank;
     if (files.bank) {
       Bank checked = checked_bank_file(*files.bank);
-      if (!checked.faults.empty()) return describe_bank_faults(*files.bank, checked.faults);
+      if (!checked.faults.empty())
+        return teacher::describe_bank_faults(*files.bank, checked.faults);
       bank = std::make_shared<const Bank>(std::move(checked));
     }
     run = [bank, built_in, program_name, results = files.results](rt::Console& console) {

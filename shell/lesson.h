@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "runtime/core/console.h"
-#include "teacher/results_file.h"
 #include "shell/settings.h"
+#include "teacher/results_file.h"
 
 namespace shell {
 
@@ -168,7 +168,7 @@ class Lesson {
   PupilNames names_;
   CursorPlace saved_cursor_;
   std::optional<ResultsTarget> results_;
-  std::vector<WrongAnswer> wrong_answers_;
+  std::vector<teacher::WrongAnswer> wrong_answers_;
 };
 
 // A number joined into a text: a blank then its digits, 5 -> " 5".

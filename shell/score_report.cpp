@@ -68,18 +68,18 @@ void Lesson::note_wrong_answer(std::string_view typed, std::string_view expected
 // line that cannot be written is told on stderr; the pupil sees the report all the same.
 void Lesson::write_results(const Score& score) {
   if (!results_) return;
-  const LessonResult result{.drill = results_->drill,
-                            .bank_title = results_->bank_title,
-                            .first_name = names_.first,
-                            .last_name = names_.last,
-                            .right_count = score.right,
-                            .answer_count = score.answers,
-                            .percent = percent_of(score.right, score.answers),
-                            .wrong_answers = wrong_answers_};
+  const teacher::LessonResult result{.drill = results_->drill,
+                                     .bank_title = results_->bank_title,
+                                     .first_name = names_.first,
+                                     .last_name = names_.last,
+                                     .right_count = score.right,
+                                     .answer_count = score.answers,
+                                     .percent = percent_of(score.right, score.answers),
+                                     .wrong_answers = wrong_answers_};
   const std::time_t now = std::time(nullptr);
   std::tm local_time{};
   ::localtime_r(&now, &local_time);
-  if (const std::string error = append_result(results_->file, result, local_time);
+  if (const std::string error = teacher::append_result(results_->file, result, local_time);
       !error.empty()) {
     std::cerr << results_->drill << ": " << error << '\n';
   }

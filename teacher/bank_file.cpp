@@ -9,7 +9,7 @@
 #include "runtime/core/font.h"
 #include "runtime/core/utf8.h"
 
-namespace shell {
+namespace teacher {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -249,4 +249,4 @@ std::string quoted(std::string_view screen_text) {
   return "'" + rt::latin1_to_utf8(screen_text) + "'";
 }
 
-}  // namespace shell
+}  // namespace teacher

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace shell {
+namespace teacher {
 
 // A lesson shows three practice sentences and ten scored ones at most.
 constexpr std::size_t kBankFewestSentences = 13;
@@ -98,4 +98,4 @@ std::string screen_text_of(std::string_view utf8);
 // Quoted for a fault message, in UTF-8: 'Zoë'.
 std::string quoted(std::string_view screen_text);
 
-}  // namespace shell
+}  // namespace teacher

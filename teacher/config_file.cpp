@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-namespace rt {
+namespace teacher {
 namespace {
 
 // Far above any real configuration; a larger file is refused unread.
@@ -178,4 +178,4 @@ std::vector<std::string> config_arguments(const ConfigFiles& files) {
   return arguments;
 }
 
-}  // namespace rt
+}  // namespace teacher

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rt {
+namespace teacher {
 
 constexpr std::string_view kConfigFileName = "grammar-drills.conf";
 
@@ -33,4 +33,4 @@ ConfigFiles read_config_files(const std::vector<std::filesystem::path>& paths);
 // so that those win: {"--data=/srv/drills", "--mute"}.
 std::vector<std::string> config_arguments(const ConfigFiles& files);
 
-}  // namespace rt
+}  // namespace teacher

@@ -13,7 +13,7 @@
 
 #include "runtime/core/utf8.h"
 
-namespace shell {
+namespace teacher {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
@@ -153,4 +153,4 @@ std::string append_result(const std::filesystem::path& file, const LessonResult&
   return {};
 }
 
-}  // namespace shell
+}  // namespace teacher

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace teacher {
 
 struct WrongAnswer {
   std::string typed;     // one-byte screen codes, as the pupil typed it
@@ -36,4 +36,4 @@ std::string results_line(const LessonResult& result, const std::tm& local_time);
 std::string append_result(const std::filesystem::path& file, const LessonResult& result,
                           const std::tm& local_time);
 
-}  // namespace shell
+}  // namespace teacher

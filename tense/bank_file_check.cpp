@@ -20,7 +20,7 @@ std::optional<Tense> tense_of(std::string_view name) {
   for (int number = 1; number <= kTenseCount; ++number) {
     std::string_view known = tense_name(tense_numbered(number));
     known.remove_prefix(1);  // the names begin with a blank
-    if (shell::same_ignoring_case(name, known)) return tense_numbered(number);
+    if (teacher::same_ignoring_case(name, known)) return tense_numbered(number);
   }
   return std::nullopt;
 }
@@ -48,8 +48,8 @@ std::vector<std::string_view> verb_words(std::string_view verb) {
 // ("will live" in "will not live"); case may differ ("have" in "Have you ...").
 bool stands_in_order(const std::vector<std::string_view>& verb, std::string_view sentence) {
   std::size_t next = 0;
-  for (std::string_view word : shell::sentence_words(sentence)) {
-    if (next < verb.size() && shell::same_ignoring_case(word, verb[next])) ++next;
+  for (std::string_view word : teacher::sentence_words(sentence)) {
+    if (next < verb.size() && teacher::same_ignoring_case(word, verb[next])) ++next;
   }
   return next == verb.size();
 }
@@ -88,9 +88,9 @@ std::optional<std::string> explanation_conflict(Tense tense,
   return std::nullopt;
 }
 
-void check_sentence(std::string_view sentence, int line, std::vector<shell::BankFault>& faults) {
+void check_sentence(std::string_view sentence, int line, std::vector<teacher::BankFault>& faults) {
   if (auto fault =
-          shell::length_fault("sentence", sentence, kSentenceMostCharacters, "the screen")) {
+          teacher::length_fault("sentence", sentence, kSentenceMostCharacters, "the screen")) {
     faults.push_back({line, *fault});
     return;
   }
@@ -109,15 +109,15 @@ void check_sentence(std::string_view sentence, int line, std::vector<shell::Bank
 // The verb's faults; its words when it can be checked against the sentence.
 std::optional<std::vector<std::string_view>> check_verb(
     std::string_view verb, int line, const std::function<bool(char)>& verb_key_allowed,
-    std::vector<shell::BankFault>& faults) {
-  if (auto fault = shell::length_fault("verb", verb, kVerbMostCharacters, "the screen")) {
+    std::vector<teacher::BankFault>& faults) {
+  if (auto fault = teacher::length_fault("verb", verb, kVerbMostCharacters, "the screen")) {
     faults.push_back({line, *fault});
     return std::nullopt;
   }
   for (char c : verb) {
     if (!verb_key_allowed(c)) {
-      faults.push_back({line, "the verb " + shell::quoted(verb) +
-                                  " cannot be typed: " + shell::quoted(std::string_view(&c, 1)) +
+      faults.push_back({line, "the verb " + teacher::quoted(verb) +
+                                  " cannot be typed: " + teacher::quoted(std::string_view(&c, 1)) +
                                   " is not a key of the verb prompt"});
       return std::nullopt;
     }
@@ -131,13 +131,13 @@ std::optional<std::vector<std::string_view>> check_verb(
 
 }  // namespace
 
-TeacherBank check_bank(const shell::BankText& text,
+TeacherBank check_bank(const teacher::BankText& text,
                        const std::function<bool(char)>& verb_key_allowed) {
   TeacherBank bank(text);
-  std::vector<shell::BankFault>& faults = bank.faults;
-  for (const shell::BankLine& entry : text.sentences) {
+  std::vector<teacher::BankFault>& faults = bank.faults;
+  for (const teacher::BankLine& entry : text.sentences) {
     const int line = entry.line;
-    if (!shell::has_fields(entry, 3, "three: sentence | verb | tense", faults)) continue;
+    if (!teacher::has_fields(entry, 3, "three: sentence | verb | tense", faults)) continue;
     const std::string& sentence = entry.fields[0];
     const std::string& verb = entry.fields[1];
     const std::size_t faults_before = faults.size();
@@ -145,12 +145,12 @@ TeacherBank check_bank(const shell::BankText& text,
     check_sentence(sentence, line, faults);
     const auto words = check_verb(verb, line, verb_key_allowed, faults);
     if (words && !sentence.empty() && !stands_in_order(*words, sentence)) {
-      faults.push_back({line, "the words of the verb " + shell::quoted(verb) +
+      faults.push_back({line, "the words of the verb " + teacher::quoted(verb) +
                                   " do not stand in the sentence in that order"});
     }
     const std::optional<Tense> tense = tense_of(entry.fields[2]);
     if (!tense) {
-      faults.push_back({line, "unknown tense " + shell::quoted(entry.fields[2]) + ": one of" +
+      faults.push_back({line, "unknown tense " + teacher::quoted(entry.fields[2]) + ": one of" +
                                   tense_name_list()});
     } else if (words) {
       if (auto conflict = explanation_conflict(*tense, *words)) {

@@ -14,10 +14,10 @@ namespace tense {
 constexpr std::size_t kSentenceMostCharacters = 66;
 constexpr std::size_t kVerbMostCharacters = 17;
 
-using TeacherBank = shell::CheckedBank<SentenceRecord>;
+using TeacherBank = teacher::CheckedBank<SentenceRecord>;
 
 // verb_key_allowed says whether the pupil can type a character at the verb prompt.
-TeacherBank check_bank(const shell::BankText& text,
+TeacherBank check_bank(const teacher::BankText& text,
                        const std::function<bool(char)>& verb_key_allowed);
 
 }  // namespace tense

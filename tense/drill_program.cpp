@@ -1,8 +1,8 @@
 #include "tense/drill_program.h"
 
-#include "teacher/bank_file.h"
 #include "shell/default_key_set.h"
 #include "shell/drill_program.h"
+#include "teacher/bank_file.h"
 #include "tense/bank_file_check.h"
 #include "tense/tense_drill.h"
 
@@ -10,14 +10,14 @@ namespace tense {
 namespace {
 
 TeacherBank checked_bank_file(const std::string& file) {
-  return check_bank(shell::read_bank_file(file), [](char c) {
+  return check_bank(teacher::read_bank_file(file), [](char c) {
     return shell::in_default_key_set(static_cast<unsigned char>(c));
   });
 }
 
 }  // namespace
 
-shell::BankFileCheck check_bank_file(const std::string& file) {
+teacher::BankFileCheck check_bank_file(const std::string& file) {
   return shell::bank_file_check(file, checked_bank_file(file));
 }
 

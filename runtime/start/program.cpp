@@ -17,13 +17,13 @@
 #include "runtime/headless/headless_backend.h"
 #include "runtime/headless/script_file.h"
 #include "runtime/headless/script_reader.h"
-#include "teacher/config_file.h"
 #include "runtime/start/data_folder.h"
 #include "runtime/start/launch.h"
 #include "runtime/start/options.h"
 #include "runtime/start/standard_streams.h"
 #include "runtime/start/window_events.h"
 #include "runtime/window/window_module.h"
+#include "teacher/config_file.h"
 
 namespace rt {
 namespace {
@@ -228,10 +228,10 @@ int drill_main(int argc, char** argv, const DrillProgram& given_program,
   // First of all: a closed descriptor would be taken by the next file opened.
   const ClosedStreams closed = open_closed_standard_streams();
   // The configuration files' settings go first, so that the command line wins.
-  const ConfigFiles config =
-      read_config_files(config_file_paths(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  const teacher::ConfigFiles config = teacher::read_config_files(
+      teacher::config_file_paths(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
   for (const std::string& fault : config.faults) std::cerr << fault << '\n';
-  std::vector<std::string> args = config_arguments(config);
+  std::vector<std::string> args = teacher::config_arguments(config);
   args.insert(args.end(), argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   const ParsedOptions parsed = parse_options(args);
   DrillProgram program = given_program;

@@ -21,9 +21,9 @@
 
 namespace {
 
-std::vector<std::string> lines_of(const std::vector<shell::BankFault>& faults) {
+std::vector<std::string> lines_of(const std::vector<teacher::BankFault>& faults) {
   std::vector<std::string> lines;
-  for (const shell::BankFault& fault : faults) {
+  for (const teacher::BankFault& fault : faults) {
     lines.push_back(std::to_string(fault.line) + ": " + fault.what);
   }
   return lines;
@@ -49,13 +49,13 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 tense::TeacherBank tense_bank(const std::string& text) {
-  return tense::check_bank(shell::read_bank_text(text), [](char c) {
+  return tense::check_bank(teacher::read_bank_text(text), [](char c) {
     return shell::in_default_key_set(static_cast<unsigned char>(c));
   });
 }
 
 joiner::TeacherBank joiner_bank(const std::string& text) {
-  return joiner::check_bank(shell::read_bank_text(text), joiner::kAnswerKeys);
+  return joiner::check_bank(teacher::read_bank_text(text), joiner::kAnswerKeys);
 }
 
 struct FaultRow {
@@ -257,14 +257,14 @@ TEST(BankFile, EveryFaultAtOnceSortedByLineAndAtMostAHundredListed) {
   lines[9] = "The cat sleeps. | sleeps | nap";
   lines[2] = "The cat sleeps. | sleeps";
   const tense::TeacherBank bank = tense_bank(joined(lines));
-  EXPECT_EQ(shell::describe_bank_faults("banks/cats.tense.txt", bank.faults),
+  EXPECT_EQ(teacher::describe_bank_faults("banks/cats.tense.txt", bank.faults),
             "banks/cats.tense.txt:3: 2 fields; a line holds three: sentence | verb | tense\n"
             "banks/cats.tense.txt:10: unknown tense 'nap': one of present, past, future, present "
             "perfect, past perfect or future perfect\n");
 
-  std::vector<shell::BankFault> many;
+  std::vector<teacher::BankFault> many;
   for (int line = 150; line > 0; --line) many.push_back({line, "wrong"});
-  const std::string listed = shell::describe_bank_faults("b.txt", many);
+  const std::string listed = teacher::describe_bank_faults("b.txt", many);
   EXPECT_EQ(listed.substr(0, 26), "b.txt:1: wrong\nb.txt:2: wr");
   EXPECT_NE(listed.find("b.txt:100: wrong\nb.txt: 50 more faults\n"), std::string::npos);
   EXPECT_EQ(listed.find("b.txt:101:"), std::string::npos);
@@ -273,7 +273,7 @@ TEST(BankFile, EveryFaultAtOnceSortedByLineAndAtMostAHundredListed) {
 TEST(BankFile, FilesThatCannotBeReadGiveOneFault) {
   test_support::TempFolder folder;
   std::filesystem::create_directory(folder / "a-folder.tense.txt");
-  folder.write("huge.tense.txt", std::string(shell::kBankFileMostBytes + 1, '#'));
+  folder.write("huge.tense.txt", std::string(teacher::kBankFileMostBytes + 1, '#'));
   const FileRow rows[] = {
       {"missing", (folder / "none.tense.txt").string(), {"0: no such file"}},
       {"a folder", (folder / "a-folder.tense.txt").string(), {"0: not a plain file"}},
@@ -283,9 +283,9 @@ TEST(BankFile, FilesThatCannotBeReadGiveOneFault) {
   };
   for (const FileRow& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(lines_of(shell::read_bank_file(row.text).faults), row.expected);
+    EXPECT_EQ(lines_of(teacher::read_bank_file(row.text).faults), row.expected);
   }
-  EXPECT_EQ(shell::describe_bank_faults("none.txt", {{0, "no such file"}}),
+  EXPECT_EQ(teacher::describe_bank_faults("none.txt", {{0, "no such file"}}),
             "none.txt: no such file\n");
 }
 
@@ -293,20 +293,20 @@ TEST(BankFile, FilesThatCannotBeReadGiveOneFault) {
 TEST(BankFile, TheShippedExamplesHaveNoFault) {
   const std::filesystem::path banks = std::filesystem::path(TEST_SOURCE_DIR) / "docs/examples";
   const tense::TeacherBank tense = tense::check_bank(
-      shell::read_bank_file(banks / "seaside.tense.txt"),
+      teacher::read_bank_file(banks / "seaside.tense.txt"),
       [](char c) { return shell::in_default_key_set(static_cast<unsigned char>(c)); });
   EXPECT_EQ(lines_of(tense.faults), std::vector<std::string>{});
-  EXPECT_GE(tense.records.size(), shell::kBankFewestSentences);
-  const joiner::TeacherBank joiner =
-      joiner::check_bank(shell::read_bank_file(banks / "animals.joiner.txt"), joiner::kAnswerKeys);
+  EXPECT_GE(tense.records.size(), teacher::kBankFewestSentences);
+  const joiner::TeacherBank joiner = joiner::check_bank(
+      teacher::read_bank_file(banks / "animals.joiner.txt"), joiner::kAnswerKeys);
   EXPECT_EQ(lines_of(joiner.faults), std::vector<std::string>{});
-  EXPECT_GE(joiner.records.size(), shell::kBankFewestSentences);
+  EXPECT_GE(joiner.records.size(), teacher::kBankFewestSentences);
 }
 
 TEST(BankFile, SentenceWordsLeaveOutThePunctuationAround) {
   const std::vector<std::string_view> expected = {"Steve's",   "voice",   "was",
                                                   "germ-free", "o'clock", "Yes"};
-  EXPECT_EQ(shell::sentence_words("  \"Steve's voice   was germ-free, o'clock!\" (Yes.)"),
+  EXPECT_EQ(teacher::sentence_words("  \"Steve's voice   was germ-free, o'clock!\" (Yes.)"),
             expected);
 }
 

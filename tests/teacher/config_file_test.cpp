@@ -60,9 +60,9 @@ TEST(ConfigFile, SettingsBecomeOptionsAndFaultsHaveTheirLines) {
   };
   for (const ConfigRow& row : rows) {
     SCOPED_TRACE(row.what);
-    rt::ConfigFiles files;
-    rt::read_config_text(row.text, "sys.conf", files);
-    EXPECT_EQ(rt::config_arguments(files), row.arguments);
+    teacher::ConfigFiles files;
+    teacher::read_config_text(row.text, "sys.conf", files);
+    EXPECT_EQ(teacher::config_arguments(files), row.arguments);
     EXPECT_EQ(files.faults, row.faults);
   }
 }
@@ -71,8 +71,9 @@ TEST(ConfigFile, TheUsersFileWinsOverTheSystemsAndMissingFilesAreNoFault) {
   test_support::TempFolder folder;
   const auto system = folder.write("system.conf", "mute = yes\ndata = /srv/drills\nfilter = x\n");
   const auto user = folder.write("user.conf", "mute = no\nresults = /home/t/r.csv\n");
-  const rt::ConfigFiles files = rt::read_config_files({system, folder / "none.conf", user});
-  EXPECT_EQ(rt::config_arguments(files),
+  const teacher::ConfigFiles files =
+      teacher::read_config_files({system, folder / "none.conf", user});
+  EXPECT_EQ(teacher::config_arguments(files),
             (std::vector<std::string>{"--results=/home/t/r.csv", "--data=/srv/drills"}));
   EXPECT_EQ(files.faults, std::vector<std::string>{system.string() +
                                                    ":3: filter needs sharp or nearest, not 'x'"});
@@ -82,7 +83,7 @@ TEST(ConfigFile, AFolderOrAHugeFileIsReportedAndSkipped) {
   test_support::TempFolder folder;
   std::filesystem::create_directory(folder / "a-folder.conf");
   const auto huge = folder.write("huge.conf", std::string(65 * 1024, '#'));
-  const rt::ConfigFiles files = rt::read_config_files({folder / "a-folder.conf", huge});
+  const teacher::ConfigFiles files = teacher::read_config_files({folder / "a-folder.conf", huge});
   EXPECT_EQ(files.faults,
             (std::vector<std::string>{(folder / "a-folder.conf").string() + ": not a plain file",
                                       huge.string() + ": larger than 64 KiB"}));
@@ -113,7 +114,7 @@ TEST(ConfigFile, TheUsersFileFollowsTheXdgRules) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(rt::config_file_paths(row.xdg, row.home), row.paths);
+    EXPECT_EQ(teacher::config_file_paths(row.xdg, row.home), row.paths);
   }
 }
 

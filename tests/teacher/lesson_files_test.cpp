@@ -15,9 +15,9 @@
 #include "joiner/bank_file_check.h"
 #include "joiner/joiner_drill.h"
 #include "runtime/core/utf8.h"
-#include "teacher/bank_file.h"
 #include "shell/default_key_set.h"
 #include "support/temp_folder.h"
+#include "teacher/bank_file.h"
 #include "tense/bank_file_check.h"
 
 namespace {
@@ -129,7 +129,7 @@ TEST(LessonFiles, AWholeTenseLessonOnTheShippedBank) {
   EXPECT_EQ(lines_of(ran.out).back(), "run menu");
 
   const tense::TeacherBank bank = tense::check_bank(
-      shell::read_bank_file(example_bank("seaside.tense.txt")),
+      teacher::read_bank_file(example_bank("seaside.tense.txt")),
       [](char c) { return shell::in_default_key_set(static_cast<unsigned char>(c)); });
   ASSERT_TRUE(bank.faults.empty());
   // Each verb prompt shows a sentence of the bank, none twice, in the screen's UTF-8.
@@ -179,7 +179,7 @@ TEST(LessonFiles, AWholeJoinerLessonOnTheShippedBank) {
   EXPECT_EQ(lines_of(ran.out).back(), "run menu");
 
   const joiner::TeacherBank bank = joiner::check_bank(
-      shell::read_bank_file(example_bank("animals.joiner.txt")), joiner::kAnswerKeys);
+      teacher::read_bank_file(example_bank("animals.joiner.txt")), joiner::kAnswerKeys);
   ASSERT_TRUE(bank.faults.empty());
   std::set<std::string> shown;
   std::string wrong;

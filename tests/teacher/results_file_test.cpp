@@ -29,8 +29,8 @@ std::tm noon_on_pi_day() {
   return time;
 }
 
-shell::LessonResult result_for(std::string first, std::string last) {
-  shell::LessonResult result;
+teacher::LessonResult result_for(std::string first, std::string last) {
+  teacher::LessonResult result;
   result.drill = "tense";
   result.first_name = std::move(first);
   result.last_name = std::move(last);
@@ -45,13 +45,13 @@ shell::LessonResult result_for(std::string first, std::string last) {
 std::string after_date(const std::string& line) { return line.substr(line.find(',')); }
 
 TEST(ResultsFile, LineHoldsTheLessonInUtf8) {
-  const std::string line = shell::results_line(result_for("Jos\xE9", "Zo\xEB"), noon_on_pi_day());
+  const std::string line = teacher::results_line(result_for("Jos\xE9", "Zo\xEB"), noon_on_pi_day());
   EXPECT_EQ(line.substr(0, 20), "2026-03-14T12:05:09+");  // the offset follows, e.g. +00:00
   EXPECT_EQ(line.substr(22, 1), ":");
   EXPECT_EQ(after_date(line),
             ",tense,built-in,Jos\xC3\xA9,Zo\xC3\xAB,17,20,85,will docks -> will dock; past -> "
             "future\r\n");
-  EXPECT_EQ(shell::results_header(),
+  EXPECT_EQ(teacher::results_header(),
             "date,drill,bank,first name,last name,right,answers,percent,wrong answers\r\n");
 }
 
@@ -77,27 +77,27 @@ TEST(ResultsFile, NamesAreQuotedAndNeverRunAsFormulas) {
   };
   for (const NameRow& row : rows) {
     SCOPED_TRACE(row.what);
-    shell::LessonResult result = result_for(row.name, "Lee");
+    teacher::LessonResult result = result_for(row.name, "Lee");
     result.wrong_answers.clear();
-    EXPECT_EQ(after_date(shell::results_line(result, noon_on_pi_day())),
+    EXPECT_EQ(after_date(teacher::results_line(result, noon_on_pi_day())),
               ",tense,built-in," + row.field + ",Lee,17,20,85,\r\n");
   }
-  shell::LessonResult result = result_for("Ann", "Lee");
+  teacher::LessonResult result = result_for("Ann", "Lee");
   result.bank_title = "=cmd|' /C calc'!A0";
   result.wrong_answers = {{"-is", "is"}};
-  EXPECT_EQ(after_date(shell::results_line(result, noon_on_pi_day())),
+  EXPECT_EQ(after_date(teacher::results_line(result, noon_on_pi_day())),
             ",tense,'=cmd|' /C calc'!A0,Ann,Lee,17,20,85,'-is -> is\r\n");
 }
 
 TEST(ResultsFile, HeaderOnlyWhenTheFileIsNew) {
   test_support::TempFolder folder;
   const auto file = folder / "class.csv";
-  EXPECT_EQ(shell::append_result(file, result_for("Ann", "Lee"), noon_on_pi_day()), "");
-  EXPECT_EQ(shell::append_result(file, result_for("Bo", "Ng"), noon_on_pi_day()), "");
+  EXPECT_EQ(teacher::append_result(file, result_for("Ann", "Lee"), noon_on_pi_day()), "");
+  EXPECT_EQ(teacher::append_result(file, result_for("Bo", "Ng"), noon_on_pi_day()), "");
   const std::string text = test_support::read_file(file);
-  EXPECT_EQ(text, shell::results_header() +
-                      shell::results_line(result_for("Ann", "Lee"), noon_on_pi_day()) +
-                      shell::results_line(result_for("Bo", "Ng"), noon_on_pi_day()));
+  EXPECT_EQ(text, teacher::results_header() +
+                      teacher::results_line(result_for("Ann", "Lee"), noon_on_pi_day()) +
+                      teacher::results_line(result_for("Bo", "Ng"), noon_on_pi_day()));
 }
 
 TEST(ResultsFile, AFileThatCannotBeWrittenSaysWhyAndLeavesNothing) {
@@ -116,7 +116,7 @@ TEST(ResultsFile, AFileThatCannotBeWrittenSaysWhyAndLeavesNothing) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(shell::append_result(row.file, result_for("Ann", "Lee"), noon_on_pi_day()),
+    EXPECT_EQ(teacher::append_result(row.file, result_for("Ann", "Lee"), noon_on_pi_day()),
               "results file " + row.file.string() + ": " + row.why);
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "none"));
@@ -127,7 +127,7 @@ TEST(ResultsFile, AFileThatCannotBeWrittenSaysWhyAndLeavesNothing) {
 TEST(ResultsFile, ALineCutShortIsTakenBack) {
   test_support::TempFolder folder;
   const auto file = folder / "class.csv";
-  ASSERT_EQ(shell::append_result(file, result_for("Ann", "Lee"), noon_on_pi_day()), "");
+  ASSERT_EQ(teacher::append_result(file, result_for("Ann", "Lee"), noon_on_pi_day()), "");
   const std::string before = test_support::read_file(file);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
@@ -135,7 +135,7 @@ TEST(ResultsFile, ALineCutShortIsTakenBack) {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{before.size() + 10, before.size() + 10};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    const std::string why = shell::append_result(file, result_for("Bo", "Ng"), noon_on_pi_day());
+    const std::string why = teacher::append_result(file, result_for("Bo", "Ng"), noon_on_pi_day());
     ::_exit(why == "results file " + file.string() + ": File too large" ? 0 : 1);
   }
   int status = 0;
@@ -159,9 +159,9 @@ TEST(ResultsFile, TenLessonsAtOnceWriteTenWholeLines) {
       ::close(start_gun[1]);
       char ignored;
       (void)::read(start_gun[0], &ignored, 1);  // returns when the parent closes its end
-      shell::LessonResult result = result_for("Pupil" + std::to_string(pupil), "Lee");
+      teacher::LessonResult result = result_for("Pupil" + std::to_string(pupil), "Lee");
       result.wrong_answers.assign(2000, {std::string(1, static_cast<char>('a' + pupil)), "b"});
-      ::_exit(shell::append_result(file, result, noon_on_pi_day()).empty() ? 0 : 1);
+      ::_exit(teacher::append_result(file, result, noon_on_pi_day()).empty() ? 0 : 1);
     }
     children.push_back(child);
   }
@@ -173,9 +173,9 @@ TEST(ResultsFile, TenLessonsAtOnceWriteTenWholeLines) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   const std::string text = test_support::read_file(file);
-  ASSERT_EQ(text.substr(0, shell::results_header().size()), shell::results_header());
+  ASSERT_EQ(text.substr(0, teacher::results_header().size()), teacher::results_header());
   std::vector<bool> seen(10, false);
-  std::size_t start = shell::results_header().size();
+  std::size_t start = teacher::results_header().size();
   int lines = 0;
   while (start < text.size()) {
     const std::size_t end = text.find("\r\n", start);

@@ -16,7 +16,7 @@ WEB_BUILD     ?= build-web
 WEB_PACKAGES   = emscripten chromium
 EMSCRIPTEN_TOOLCHAIN = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
-.PHONY: run test test-config build deps test-deps package fuzz fuzz-long bench clean \
+.PHONY: run test test-config build deps test-deps node-deps package fuzz fuzz-long bench clean \
         web web-deps web-if-possible
 
 define install_missing
@@ -30,8 +30,15 @@ endef
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
 
-test-deps:
+test-deps: node-deps
 	$(call install_missing,$(TEST_PACKAGES))
+
+# What the browser tests run in the page beside ours (a SCORM run-time, axe-core,
+# Lighthouse): npm packages pinned by the committed lock file, into node_modules/.
+node-deps:
+	$(call install_missing,nodejs)
+	@command -v npm >/dev/null || $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq npm
+	npm ci --no-audit --no-fund --loglevel=error
 
 # `make run` builds only the programs (tests off, no GoogleTest needed) unless the build
 # folder was already set up for the tests; `make test` turns them on.

@@ -11,7 +11,8 @@ struct WindowOptions {
   bool sharp_filter = true;    // --filter sharp (nearest into an integer multiple, then smoothed)
   bool integer_scale = false;  // --integer-scale
   bool mute = false;
-  std::string title = "grammar-drills";
+  std::string title = "grammar-drills";         // shown in the title bar
+  std::string program_name = "grammar-drills";  // begins each line told on standard error
 };
 
 }  // namespace rt

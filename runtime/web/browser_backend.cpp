@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/time_of_day.h"
 #include "runtime/display/live_display.h"
-#include "runtime/web/browser_keys.h"
-#include "runtime/web/browser_page.h"
 #include "runtime/display/scaling.h"
 #include "runtime/display/sharp_scaler.h"
 #include "runtime/display/window_frame.h"
+#include "runtime/web/browser_keys.h"
+#include "runtime/web/browser_page.h"
 
 namespace rt {
 namespace {
@@ -48,6 +49,7 @@ class BrowserBackend final : public PageBackend {
   void play_notes(const std::vector<Note>& notes, bool background) override;
   void beep() override { play_notes({kBeepNote}, true); }
   void cursor_moved(int row, int col, bool shown) override;
+  void hand_over(std::string_view program_name, std::string_view title) override;
 
  private:
   static EM_BOOL on_key_down(int event_type, const EmscriptenKeyboardEvent* event, void* self);
@@ -138,7 +140,7 @@ void BrowserBackend::queue_key(std::string key) {
 // --- the console's calls ---
 
 double BrowserBackend::timer_seconds() {
-  if (!clock_start_seconds_) return page::local_time_of_day_seconds();
+  if (!clock_start_seconds_) return local_seconds_since_midnight();
   // A started clock reads its start exactly the first time, as the headless mode's does.
   const double now = page::now_ms();
   if (!clock_anchor_ms_) clock_anchor_ms_ = now;
@@ -205,6 +207,14 @@ void BrowserBackend::cursor_moved(int row, int col, bool shown) {
   cursor_shown_ = shown;
   cursor_changed_ = true;
   cursor_moved_ = true;  // a moved cursor shows at once, then blinks
+}
+
+void BrowserBackend::hand_over(std::string_view, std::string_view) {
+  page::rest_ms(0);  // keys still on their way were typed for the program before
+  while (page::take_typed_text()) {
+  }
+  keys_.clear();
+  layout_changed_ = true;  // the next screen is drawn whole, whatever it holds
 }
 
 // --- drawing ---

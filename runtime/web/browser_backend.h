@@ -5,13 +5,12 @@
 #include <memory>
 #include <optional>
 
-#include "runtime/core/backend.h"
-#include "runtime/core/key_source.h"
+#include "runtime/display/live_display.h"
 
 namespace rt {
 
-// A page is both the console's backend and its keyboard.
-class PageBackend : public Backend, public KeySource {};
+// A page is both the console's backend and its keyboard; the title is the document's.
+using PageBackend = LiveDisplay;
 
 // clock_start_seconds: the time of day the clock starts at (the page's ?clock=), for
 // tests; without it the browser's own time of day.

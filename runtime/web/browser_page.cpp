@@ -10,11 +10,6 @@
 // Each call is a line or two of JavaScript into browserPage (browser_page.js).
 // The bodies are JavaScript, which clang-format would mangle.
 // clang-format off
-EM_JS(double, page_local_seconds, (), {
-  var now = new Date();
-  return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
-         now.getMilliseconds() / 1000;
-});
 EM_JS(int, page_address_value, (const char* name, char* out, int out_bytes), {
   var value = new URLSearchParams(location.search).get(UTF8ToString(name));
   if (value === null) return -1;
@@ -80,8 +75,6 @@ std::optional<std::string> text_from(int length,
 }
 
 }  // namespace
-
-double local_time_of_day_seconds() { return page_local_seconds(); }
 
 double now_ms() { return emscripten_get_now(); }
 

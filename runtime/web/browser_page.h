@@ -1,5 +1,5 @@
-// The page around the module, one call each: its clock and address, the canvas the screen
-// is shown on, the rest between two polls, the full screen, and Web Audio for the notes.
+// The page around the module, one call each: its steady clock and address, the canvas the
+// screen is shown on, the rest between two polls, the full screen, and Web Audio for the notes.
 // Only the browser build has these.
 #pragma once
 
@@ -12,8 +12,7 @@
 
 namespace rt::page {
 
-double local_time_of_day_seconds();  // the browser's local time since midnight
-double now_ms();                     // a steady clock, for rests and tunes
+double now_ms();                                             // a steady clock, for rests and tunes
 std::optional<std::string> address_value(const char* name);  // ?NAME=VALUE of the page's address
 std::string program_attribute();                             // the page's data-program, "" if none
 

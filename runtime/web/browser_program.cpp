@@ -1,12 +1,12 @@
 #include "runtime/web/browser_program.h"
 
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "runtime/core/console.h"
+#include "runtime/core/messages.h"
 #include "runtime/start/options.h"
+#include "runtime/start/program_loop.h"
 #include "runtime/web/browser_backend.h"
 #include "runtime/web/browser_page.h"
 
@@ -18,53 +18,55 @@ constexpr const char* kDataFolder = "/data";  // where the build puts the pictur
 // The first of the address's and the page's names that the suite has.
 const DrillProgram* first_program(const ProgramLookup& find_program,
                                   std::string_view default_program) {
+  const DrillProgram* fallback = find_program(page::program_attribute());
+  if (fallback == nullptr) fallback = find_program(default_program);
   if (const auto asked = page::address_value("drill")) {
     if (const DrillProgram* program = find_program(*asked)) return program;
-    std::cerr << "no lesson named '" << *asked << "'; starting the page's own\n";
+    tell(fallback->name, "no lesson named '" + *asked + "'; starting the page's own");
   }
-  if (const DrillProgram* program = find_program(page::program_attribute())) return program;
-  return find_program(default_program);
+  return fallback;
 }
 
-std::optional<double> clock_start() {
+std::optional<double> clock_start(const std::string& program_name) {
   const auto text = page::address_value("clock");
   if (!text) return std::nullopt;
   const auto seconds = parse_clock_seconds(*text);
-  if (!seconds) std::cerr << "clock=" << *text << " is not seconds since midnight; ignored\n";
+  if (!seconds) tell(program_name, "clock=" + *text + " is not seconds since midnight; ignored");
   return seconds;
 }
 
-// The page's events: a picture that cannot be shown is told on the console (as a
-// warning); the rest is seen on the page itself.
-class PageEvents final : public EventSink {
+// The page: the suite's programs run in it, one after another; there is nothing to exec.
+class PageFrontEnd final : public FrontEnd {
  public:
-  void picture(std::string_view name, PictureEvent event, std::string_view why) override {
-    if (event != PictureEvent::Loaded) std::cerr << picture_warning(name, why) << '\n';
+  PageFrontEnd(std::unique_ptr<PageBackend> page, const ProgramLookup& find_program)
+      : page_(std::move(page)), find_program_(find_program) {}
+
+  LiveDisplay& display() override { return *page_; }
+  // The pictures are built into the module; a page has no teacher's bank folders.
+  ProgramFolders folders(const DrillOptions&, const std::string&) override {
+    return {kDataFolder, {}};
   }
-  void note(const Note&) override {}
-  void restart() override {}
-  void run(std::string_view) override {}
+  const DrillProgram* own_program(std::string_view name) override { return find_program_(name); }
+  std::string start_other(const ProgramExit&, const DrillOptions&) override {
+    return "this page has no such program";
+  }
+
+ private:
+  std::unique_ptr<PageBackend> page_;
+  const ProgramLookup& find_program_;
 };
 
 }  // namespace
 
 int run_in_page(const ProgramLookup& find_program, std::string_view default_program) {
-  const DrillProgram* program = first_program(find_program, default_program);
-  const std::unique_ptr<PageBackend> backend = make_browser_backend(clock_start());
-  PageEvents events;
-  while (program != nullptr) {
-    ProgramExit exit{ProgramExit::Kind::Quit, {}};
-    {
-      // Each program gets a console of its own: it starts from its first step, afresh.
-      Console console(*backend, *backend, events, kDataFolder);
-      exit = run_drill(console, *program);
-    }
-    if (exit.kind != ProgramExit::Kind::RunProgram) break;
-    program = find_program(exit.program);
-    if (program == nullptr) std::cerr << "no program named '" << exit.program << "'\n";
-  }
+  DrillProgram program = *first_program(find_program, default_program);
+  DrillOptions options;
+  options.data_dir = kDataFolder;
+  PageFrontEnd front_end(make_browser_backend(clock_start(program.name)), find_program);
+  static_cast<void>(with_lesson_files(options, {}, program));  // no files: nothing to refuse
+  const int status = run_programs(front_end, program, options);
   page::show_ended();
-  return 0;
+  return status;
 }
 
 }  // namespace rt

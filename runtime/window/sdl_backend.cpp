@@ -6,17 +6,17 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
-#include <ctime>
 #include <deque>
-#include <iostream>
 #include <memory>
 #include <mutex>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include "runtime/display/live_display.h"
+#include "runtime/core/messages.h"
 #include "runtime/core/suite_icon.h"
+#include "runtime/core/time_of_day.h"
+#include "runtime/display/live_display.h"
 #include "runtime/display/scaling.h"
 #include "runtime/window/sdl_audio.h"
 #include "runtime/window/sdl_keys.h"
@@ -55,17 +55,6 @@ struct OpenAttempt {
   std::string error;
 };
 
-double seconds_since_midnight() {
-  using std::chrono::system_clock;
-  const auto now = system_clock::now();
-  const std::time_t whole = system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&whole, &local);
-  const double fraction =
-      std::chrono::duration<double>(now - system_clock::from_time_t(whole)).count();
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
-}
-
 class SdlBackend final : public WindowBackend {
  public:
   explicit SdlBackend(const WindowOptions& options) : options_(options) {}
@@ -79,14 +68,14 @@ class SdlBackend final : public WindowBackend {
   bool abandoned() const { return abandoned_; }
 
   void show_screen(const Screen& screen) override { last_screen_ = &screen; }
-  double timer_seconds() override { return seconds_since_midnight(); }
+  double timer_seconds() override { return local_seconds_since_midnight(); }
   std::string next_key() override;
   void idle() override;
   void present() override;
   void play_notes(const std::vector<Note>& notes, bool background) override;
   void beep() override { play_notes({kBeepNote}, true); }
   void cursor_moved(int row, int col, bool shown) override;
-  void hand_over(std::string_view program_name) override;
+  void hand_over(std::string_view program_name, std::string_view title) override;
 
  private:
   bool open_window(std::string& error);
@@ -397,8 +386,9 @@ void SdlBackend::draw(const Screen& screen) {
   last_present_ms_ = SDL_GetTicks64();
 }
 
-void SdlBackend::hand_over(std::string_view program_name) {
-  options_.title = std::string(program_name);
+void SdlBackend::hand_over(std::string_view program_name, std::string_view title) {
+  options_.program_name = std::string(program_name);
+  options_.title = std::string(title);
   SDL_SetWindowTitle(window_, options_.title.c_str());
   pump_events();  // keys still on their way were typed for the program before
   keys_.clear();
@@ -443,7 +433,7 @@ void SdlBackend::toggle_sound() {
     std::string reason;
     if (!audio_.open(reason)) {
       audio_failed_ = true;
-      std::cerr << options_.title << ": no sound (" << reason << ")\n";
+      tell(options_.program_name, "no sound (" + reason + ")");
     }
   }
   audio_.set_muted(!sound_on_);

@@ -1,5 +1,5 @@
-// What a window does with the events a headless driver follows: a picture that cannot be
-// shown is told on standard error; the rest the pupil sees in the window itself.
+// What a window or a page does with the events a headless driver follows: a picture that
+// cannot be shown is told on standard error; the rest the pupil sees on the display itself.
 #pragma once
 
 #include <string>
@@ -10,9 +10,9 @@
 
 namespace rt {
 
-class WindowEvents final : public EventSink {
+class ShownEvents final : public EventSink {
  public:
-  explicit WindowEvents(std::string program_name) : program_name_(std::move(program_name)) {}
+  explicit ShownEvents(std::string program_name) : program_name_(std::move(program_name)) {}
   void picture(std::string_view name, PictureEvent event, std::string_view why) override {
     if (event != PictureEvent::Loaded) tell(program_name_, picture_warning(name, why));
   }

@@ -1,0 +1,23 @@
+// Where a program started from the command line finds its pictures and the teacher's banks.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/start/options.h"
+
+namespace rt {
+
+// Where a program's pictures are, and the folders the menu looks for bank files in.
+struct ProgramFolders {
+  std::filesystem::path data;
+  std::vector<std::filesystem::path> banks;
+};
+
+// --data, else the data folder beside the executable or installed; the banks/ folder of
+// that data folder, and of --data when it is another one. A folder given that is not
+// there is told once, by the picture that is not found in it.
+ProgramFolders program_folders(const DrillOptions& options, const std::string& program);
+
+}  // namespace rt

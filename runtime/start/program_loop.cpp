@@ -1,0 +1,93 @@
+#include "runtime/start/program_loop.h"
+
+#include <iostream>
+#include <optional>
+
+#include "runtime/core/console.h"
+#include "runtime/core/messages.h"
+#include "runtime/start/launch.h"
+#include "runtime/start/shown_events.h"
+
+namespace rt {
+namespace {
+
+constexpr int kStatusOk = 0;
+
+// The options a hand-over names for the next program: its bank, and the results file
+// passed on; everything else stays as this process was started.
+DrillOptions options_for_next(const DrillOptions& options, const ProgramExit& exit) {
+  DrillOptions next = options;
+  const ParsedOptions given = parse_options(exit.arguments);
+  next.bank_file = given.options.bank_file;
+  if (given.options.results_file) next.results_file = given.options.results_file;
+  return next;
+}
+
+// "tense --bank FILE": the program's name and what it is given, for the `run` event.
+std::string run_line(const ProgramExit& exit) {
+  std::string line = exit.program;
+  for (const std::string& argument : exit.arguments) line += " " + argument;
+  return line;
+}
+
+}  // namespace
+
+std::string with_lesson_files(const DrillOptions& options,
+                              const std::vector<std::filesystem::path>& bank_folders,
+                              DrillProgram& program) {
+  if (!program.take_files) {
+    if (options.bank_file || options.results_file) {
+      return program.name + ": takes no --bank or --results\n";
+    }
+    return {};
+  }
+  const LessonFiles files{options.bank_file, options.results_file, bank_folders};
+  return program.take_files(files, program.run);
+}
+
+bool announce_program(EventSink& events, const DrillProgram& program, const ProgramExit& exit) {
+  if (!is_plain_program_name(exit.program)) {
+    tell(program.name, "cannot start " + exit.program + ": not a plain program name");
+    return false;
+  }
+  events.run(run_line(exit));
+  return true;
+}
+
+int run_programs(FrontEnd& front_end, const DrillProgram& first, const DrillOptions& options) {
+  DrillProgram program = first;
+  DrillOptions program_options = options;
+  for (;;) {
+    ShownEvents events(program.name);
+    ProgramExit exit{ProgramExit::Kind::Quit, {}};
+    {
+      // Each program gets a console of its own: it starts from its first step, afresh.
+      LiveDisplay& display = front_end.display();
+      Console console(display, display, events,
+                      front_end.folders(program_options, program.name).data);
+      exit = run_drill(console, program);
+    }
+    if (exit.kind != ProgramExit::Kind::RunProgram) return kStatusOk;
+    if (!announce_program(events, program, exit)) return kStatusOk;
+    const DrillOptions next_options = options_for_next(program_options, exit);
+    const DrillProgram* next = front_end.own_program(exit.program);
+    if (next == nullptr) {
+      tell(program.name,
+           "cannot start " + exit.program + ": " + front_end.start_other(exit, next_options));
+      return kStatusOk;
+    }
+    // A bank that went wrong since the menu listed it: told, and the same program again.
+    DrillProgram configured = *next;
+    if (const std::string faults = with_lesson_files(
+            next_options, front_end.folders(next_options, configured.name).banks, configured);
+        !faults.empty()) {
+      std::cerr << faults;
+      continue;
+    }
+    front_end.display().hand_over(configured.name, configured.name);
+    program = std::move(configured);
+    program_options = next_options;
+  }
+}
+
+}  // namespace rt

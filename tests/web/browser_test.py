@@ -9,6 +9,8 @@
                                  chooses, the lessons by number and Escape back to the menu
                                  each time, and leaving
   browser_test.py usb PROGRAM    the single-file build from file://: its first screen
+  browser_test.py keys menu      keys typed for a drill just before it hands over to the menu
+                                 are dropped: the menu stays, then takes a key typed later
 
 Options: --site DIR --usb-site DIR --bin DIR (the native programs) --source DIR --work DIR.
 Exit status 0 passed, 1 failed, 77 skipped (no site was built: emscripten or chromium
@@ -361,7 +363,43 @@ def test_usb(args, drill):
     print("%s from file://: the first screen equals the headless mode's" % drill)
 
 
-TESTS = {"lesson": test_lesson, "menu": test_menu, "usb": test_usb}
+# The keys typed right after Escape, each a row: every one would start a lesson in the menu.
+KEYS_AFTER_ESCAPE = ["type 1", "type 2", "key enter"]
+MENU_STAYS_SECONDS = 1.5  # a key that reached the menu would have started its lesson by then
+
+
+def test_hand_over_keys(args, program):
+    work = args.work / "keys"
+    menu, tense = first_screen(args, program, work), first_screen(args, "tense", work)
+    server = serve(args.site)
+    with devtools.Chromium() as browser:
+        page = Page(browser)
+        page.open("http://127.0.0.1:%d/index.html?clock=%s" % (server.server_port, CLOCK))
+        page.wait_for_screen(menu, "the menu's first screen", work)
+        for after in KEYS_AFTER_ESCAPE:
+            what = "Escape then '%s', typed during tense's pause" % after
+            page.press("type 1")
+            page.wait_for_screen(tense, "%s: tense chosen" % what, work)
+            # The instructions' first page pauses for seconds: every key typed now waits in
+            # the page's type-ahead when its banner takes the Escape.
+            for line in ("type y", "key enter", "key esc", after):
+                page.press(line)
+            page.wait_for_screen(menu, "%s: back to the menu" % what, work)
+            time.sleep(MENU_STAYS_SECONDS)
+            shown, problem = page.read_screen(*picture_bytes(menu)[:2])
+            if shown != picture_bytes(menu)[2]:
+                raise Failure("%s: the menu did not stay (%s); the key typed for tense "
+                              "reached it" % (what, problem or "another screen"))
+        page.press("type 2")
+        page.wait_for_screen(first_screen(args, "joiner", work), "2 typed in the menu", work)
+        page.collect_events()
+        if page.console_errors:
+            raise Failure("the console shows errors: " + "; ".join(page.console_errors))
+    print("keys typed for tense before Escape never reached the menu (%d cases); a key typed "
+          "in the menu was taken" % len(KEYS_AFTER_ESCAPE))
+
+
+TESTS = {"lesson": test_lesson, "menu": test_menu, "usb": test_usb, "keys": test_hand_over_keys}
 
 
 def main():

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "fuzz/checks.h"
-#include "joiner/bank_file_check.h"
+#include "joiner/bank_check.h"
 #include "joiner/joiner_drill.h"
 #include "runtime/core/font.h"
 #include "shell/default_key_set.h"
 #include "teacher/bank_file.h"
-#include "tense/bank_file_check.h"
+#include "tense/bank_check.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void check_faults(const std::vector<teacher::BankFault>& faults, int last_line) 
 }
 
 void check_tense(const teacher::BankText& text) {
-  const tense::TeacherBank bank = tense::check_bank(
+  const tense::CheckedBank bank = tense::check_bank(
       text, [](char c) { return shell::in_default_key_set(static_cast<unsigned char>(c)); });
   check_faults(bank.faults, text.last_line);
   if (!bank.faults.empty()) return;
@@ -68,7 +68,7 @@ void check_tense(const teacher::BankText& text) {
 }
 
 void check_joiner(const teacher::BankText& text) {
-  const joiner::TeacherBank bank = joiner::check_bank(text, joiner::kAnswerKeys);
+  const joiner::CheckedBank bank = joiner::check_bank(text, joiner::kAnswerKeys);
   check_faults(bank.faults, text.last_line);
   if (!bank.faults.empty()) return;
   fuzz::require(bank.records.size() >= teacher::kBankFewestSentences &&

@@ -61,7 +61,8 @@ std::string with_words_cut(std::string_view text) {
 // alone, as far as two rows go.
 std::string bank_entry_text(const BankChoice& bank) {
   if (bank.check.faults.empty()) return bank.check.title + " (" + bank.program + ")";
-  std::string first = bank.check.faults.substr(0, bank.check.faults.find('\n'));
+  const std::string faults = teacher::describe_bank_faults(bank.file, bank.check.faults);
+  std::string first = faults.substr(0, faults.find('\n'));
   if (first.rfind(bank.file, 0) == 0) {
     first.replace(0, bank.file.size(), std::filesystem::path(bank.file).filename().string());
   }
@@ -87,12 +88,12 @@ std::vector<BankChoice> find_banks(std::span<const std::filesystem::path> folder
       const std::string name = file.filename().string();
       for (const LessonChoice& lesson : lessons) {
         const std::string end = "." + std::string(lesson.program) + std::string(kBankFileEnd);
-        if (lesson.check_bank_file == nullptr || name.size() <= end.size() ||
+        if (lesson.check_bank == nullptr || name.size() <= end.size() ||
             name.compare(name.size() - end.size(), end.size(), end) != 0) {
           continue;
         }
         banks.push_back(
-            {std::string(lesson.program), file.string(), lesson.check_bank_file(file.string())});
+            {std::string(lesson.program), file.string(), lesson.check_bank(file.string())});
       }
     }
   }

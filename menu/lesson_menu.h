@@ -20,14 +20,14 @@ namespace menu {
 struct LessonChoice {
   std::string_view program;  // "tense"
   std::string_view drills;   // "The six tenses"
-  teacher::BankFileCheck (*check_bank_file)(const std::string& file) = nullptr;
+  teacher::CheckedBank<> (*check_bank)(const std::string& file) = nullptr;
 };
 
 // A teacher's bank file the menu offers after the built-in lessons.
 struct BankChoice {
   std::string program;  // the drill
   std::string file;
-  teacher::BankFileCheck check;  // a bank with faults shows the first in place of its title
+  teacher::CheckedBank<> check;  // a bank with faults shows the first in place of its title
 };
 
 // The bank files in the folders, in name order within each, each checked by its drill.

@@ -3,8 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "joiner/bank_check.h"
 #include "joiner/drill_program.h"
 #include "menu/menu_program.h"
+#include "tense/bank_check.h"
 #include "tense/drill_program.h"
 
 namespace suite {
@@ -12,8 +14,11 @@ namespace suite {
 namespace {
 
 constexpr std::array<menu::LessonChoice, 2> kLessons = {{
-    {"tense", "The six tenses", tense::check_bank_file},
-    {"joiner", "Linking verbs and predicate complements", joiner::check_bank_file},
+    // Each drill's check of a bank file, its records left out: the list keeps no more.
+    {"tense", "The six tenses",
+     [](const std::string& file) -> teacher::CheckedBank<> { return tense::check_bank(file); }},
+    {"joiner", "Linking verbs and predicate complements",
+     [](const std::string& file) -> teacher::CheckedBank<> { return joiner::check_bank(file); }},
 }};
 
 }  // namespace

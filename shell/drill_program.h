@@ -14,28 +14,19 @@
 
 namespace shell {
 
-// The file as a drill's check leaves it, for the menu's list: its title, or its faults.
-template <typename Record>
-teacher::BankFileCheck bank_file_check(const std::string& file,
-                                       const teacher::CheckedBank<Record>& bank) {
-  if (!bank.faults.empty()) return {{}, teacher::describe_bank_faults(file, bank.faults)};
-  return {bank.title, {}};
-}
-
-// Drill is built on the console and the sentences it asks; checked_bank_file reads and
-// checks a teacher's bank file as the drill reads it. Each run builds a fresh drill.
+// Drill is built on the console and the sentences it asks; check_bank reads and checks a
+// teacher's bank file as the drill reads it. Each run builds a fresh drill.
 template <typename Drill, typename Record>
-rt::DrillProgram drill_program_of(
-    std::string_view name, std::span<const Record> built_in,
-    teacher::CheckedBank<Record> (*checked_bank_file)(const std::string&)) {
+rt::DrillProgram drill_program_of(std::string_view name, std::span<const Record> built_in,
+                                  teacher::CheckedBank<Record> (*check_bank)(const std::string&)) {
   using Bank = teacher::CheckedBank<Record>;
   const std::string program_name(name);
-  auto take_files = [program_name, built_in, checked_bank_file](
+  auto take_files = [program_name, built_in, check_bank](
                         const rt::LessonFiles& files,
                         std::function<void(rt::Console&)>& run) -> std::string {
     std::shared_ptr<const Bank> bank;
     if (files.bank) {
-      Bank checked = checked_bank_file(*files.bank);
+      Bank checked = check_bank(*files.bank);
       if (!checked.faults.empty())
         return teacher::describe_bank_faults(*files.bank, checked.faults);
       bank = std::make_shared<const Bank>(std::move(checked));

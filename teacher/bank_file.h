@@ -45,17 +45,25 @@ struct BankText {
 // show, a missing or over-long title, and the number of sentences.
 BankText read_bank_text(std::string_view utf8);
 
-// A bank as a drill keeps it after its own checks. The records look into texts, whose
-// elements stay where they are when the bank is moved; a copy would look into the
-// original, so there is none.
-template <typename Record>
-struct CheckedBank {
-  std::string title;
-  std::deque<std::string> texts;
-  std::vector<Record> records;    // in file order, for the drill to read in place
-  std::vector<BankFault> faults;  // the lesson starts only when there are none
+// A bank after its drill's checks. CheckedBank<> is what every drill's bank has: its title
+// and its faults, which is all the menu's list keeps.
+template <typename Record = void>
+struct CheckedBank;
 
-  explicit CheckedBank(const BankText& text) : title(text.title), faults(text.faults) {}
+template <>
+struct CheckedBank<void> {
+  std::string title;              // one-byte screen codes
+  std::vector<BankFault> faults;  // the lesson starts only when there are none
+};
+
+// The bank as the drill keeps it. The records look into texts, whose elements stay where
+// they are when the bank is moved; a copy would look into the original, so there is none.
+template <typename Record>
+struct CheckedBank : CheckedBank<void> {
+  std::deque<std::string> texts;
+  std::vector<Record> records;  // in file order, for the drill to read in place
+
+  explicit CheckedBank(const BankText& text) : CheckedBank<void>{text.title, text.faults} {}
   CheckedBank(CheckedBank&&) = default;
   CheckedBank& operator=(CheckedBank&&) = default;
   CheckedBank(const CheckedBank&) = delete;
@@ -85,12 +93,6 @@ std::string describe_bank_faults(const std::string& file_name, std::vector<BankF
 // The words of a sentence: split at blanks, with the punctuation around each word left
 // out ("o'clock." gives "o'clock"), inner hyphens and apostrophes kept.
 std::vector<std::string_view> sentence_words(std::string_view sentence);
-
-// A bank file as a drill checks it: its title, or what is wrong ("FILE:LINE: ..." lines).
-struct BankFileCheck {
-  std::string title;   // one-byte screen codes
-  std::string faults;  // UTF-8; empty when the lesson can start on the file
-};
 
 // A fault message as the screen can show it: UTF-8 to one-byte codes, '?' for the rest.
 std::string screen_text_of(std::string_view utf8);

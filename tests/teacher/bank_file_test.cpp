@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "joiner/bank_file_check.h"
+#include "joiner/bank_check.h"
 #include "joiner/joiner_drill.h"
 #include "runtime/core/console.h"
 #include "runtime/headless/headless_backend.h"
@@ -16,7 +16,7 @@
 #include "shell/lesson.h"
 #include "shell/paragraph_lines.h"
 #include "support/temp_folder.h"
-#include "tense/bank_file_check.h"
+#include "tense/bank_check.h"
 #include "tense/lesson_settings.h"
 
 namespace {
@@ -48,13 +48,13 @@ std::string joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-tense::TeacherBank tense_bank(const std::string& text) {
+tense::CheckedBank tense_bank(const std::string& text) {
   return tense::check_bank(teacher::read_bank_text(text), [](char c) {
     return shell::in_default_key_set(static_cast<unsigned char>(c));
   });
 }
 
-joiner::TeacherBank joiner_bank(const std::string& text) {
+joiner::CheckedBank joiner_bank(const std::string& text) {
   return joiner::check_bank(teacher::read_bank_text(text), joiner::kAnswerKeys);
 }
 
@@ -124,7 +124,7 @@ TEST(TenseBankFile, EachFaultIsReportedWithItsLine) {
     SCOPED_TRACE(row.what);
     std::vector<std::string> lines = good_tense_lines();
     lines.insert(lines.begin() + 5, row.line);  // becomes line 6
-    const tense::TeacherBank bank = tense_bank(joined(lines));
+    const tense::CheckedBank bank = tense_bank(joined(lines));
     EXPECT_EQ(lines_of(bank.faults), std::vector<std::string>{row.expected});
   }
 }
@@ -134,7 +134,7 @@ TEST(TenseBankFile, GoodLinesAreKeptAsTheScreenShowsThem) {
   lines[1] = "  Zoë will not come.\t|  will come |Future ";
   lines[2] = "Have you ever been to Lyon? | have been | present perfect";
   lines[3] = "Shall we have left by then? | shall have left | future perfect";
-  const tense::TeacherBank bank = tense_bank(joined(lines));
+  const tense::CheckedBank bank = tense_bank(joined(lines));
   EXPECT_EQ(lines_of(bank.faults), std::vector<std::string>{});
   ASSERT_EQ(bank.records.size(), 13u);
   EXPECT_EQ(bank.title, "Our tenses");
@@ -188,7 +188,7 @@ TEST(JoinerBankFile, EachFaultIsReportedWithItsLine) {
     SCOPED_TRACE(row.what);
     std::vector<std::string> lines = good_joiner_lines();
     lines.insert(lines.begin() + 5, row.line);
-    const joiner::TeacherBank bank = joiner_bank(joined(lines));
+    const joiner::CheckedBank bank = joiner_bank(joined(lines));
     EXPECT_EQ(lines_of(bank.faults), std::vector<std::string>{row.expected});
   }
 }
@@ -197,7 +197,7 @@ TEST(JoinerBankFile, GoodLinesAreKeptAsTheScreenShowsThem) {
   std::vector<std::string> lines = good_joiner_lines();
   lines[1] = "Chloé's dog is a terrier. | dog | is | terrier | NOUN";
   lines[2] = "\"Tigers are fierce!\" | Tigers | are | fierce | adjective";
-  const joiner::TeacherBank bank = joiner_bank(joined(lines));
+  const joiner::CheckedBank bank = joiner_bank(joined(lines));
   EXPECT_EQ(lines_of(bank.faults), std::vector<std::string>{});
   ASSERT_EQ(bank.records.size(), 13u);
   EXPECT_EQ(bank.records[0].sentence, "Chlo\xE9's dog is a terrier.");
@@ -244,7 +244,7 @@ TEST(BankFile, CommentsBlankLinesByteOrderMarkAndLineEndsKeepTheLineNumbers) {
   std::string text = "\xEF\xBB\xBF# Our bank\r\n\r\n  title: Ours\r\n";
   for (int i = 0; i < 13; ++i) text += "   # a comment\r\nThe cat sleeps. | sleeps | present\r\n";
   text += "The cat sleeps. | sleep | present\r\n";  // line 30
-  const tense::TeacherBank bank = tense_bank(text);
+  const tense::CheckedBank bank = tense_bank(text);
   EXPECT_EQ(bank.title, "Ours");
   EXPECT_EQ(bank.records.size(), 13u);
   EXPECT_EQ(lines_of(bank.faults),
@@ -256,7 +256,7 @@ TEST(BankFile, EveryFaultAtOnceSortedByLineAndAtMostAHundredListed) {
   std::vector<std::string> lines = good_tense_lines();
   lines[9] = "The cat sleeps. | sleeps | nap";
   lines[2] = "The cat sleeps. | sleeps";
-  const tense::TeacherBank bank = tense_bank(joined(lines));
+  const tense::CheckedBank bank = tense_bank(joined(lines));
   EXPECT_EQ(teacher::describe_bank_faults("banks/cats.tense.txt", bank.faults),
             "banks/cats.tense.txt:3: 2 fields; a line holds three: sentence | verb | tense\n"
             "banks/cats.tense.txt:10: unknown tense 'nap': one of present, past, future, present "
@@ -292,12 +292,12 @@ TEST(BankFile, FilesThatCannotBeReadGiveOneFault) {
 // The banks shipped as examples are whole lessons without a fault.
 TEST(BankFile, TheShippedExamplesHaveNoFault) {
   const std::filesystem::path banks = std::filesystem::path(TEST_SOURCE_DIR) / "docs/examples";
-  const tense::TeacherBank tense = tense::check_bank(
+  const tense::CheckedBank tense = tense::check_bank(
       teacher::read_bank_file(banks / "seaside.tense.txt"),
       [](char c) { return shell::in_default_key_set(static_cast<unsigned char>(c)); });
   EXPECT_EQ(lines_of(tense.faults), std::vector<std::string>{});
   EXPECT_GE(tense.records.size(), teacher::kBankFewestSentences);
-  const joiner::TeacherBank joiner = joiner::check_bank(
+  const joiner::CheckedBank joiner = joiner::check_bank(
       teacher::read_bank_file(banks / "animals.joiner.txt"), joiner::kAnswerKeys);
   EXPECT_EQ(lines_of(joiner.faults), std::vector<std::string>{});
   EXPECT_GE(joiner.records.size(), teacher::kBankFewestSentences);

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "joiner/bank_file_check.h"
+#include "joiner/bank_check.h"
 #include "joiner/joiner_drill.h"
 #include "runtime/core/utf8.h"
 #include "shell/default_key_set.h"
 #include "support/temp_folder.h"
 #include "teacher/bank_file.h"
-#include "tense/bank_file_check.h"
+#include "tense/bank_check.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ TEST(LessonFiles, AWholeTenseLessonOnTheShippedBank) {
   EXPECT_EQ(ran.err, "");
   EXPECT_EQ(lines_of(ran.out).back(), "run menu");
 
-  const tense::TeacherBank bank = tense::check_bank(
+  const tense::CheckedBank bank = tense::check_bank(
       teacher::read_bank_file(example_bank("seaside.tense.txt")),
       [](char c) { return shell::in_default_key_set(static_cast<unsigned char>(c)); });
   ASSERT_TRUE(bank.faults.empty());
@@ -178,7 +178,7 @@ TEST(LessonFiles, AWholeJoinerLessonOnTheShippedBank) {
   EXPECT_EQ(ran.err, "");
   EXPECT_EQ(lines_of(ran.out).back(), "run menu");
 
-  const joiner::TeacherBank bank = joiner::check_bank(
+  const joiner::CheckedBank bank = joiner::check_bank(
       teacher::read_bank_file(example_bank("animals.joiner.txt")), joiner::kAnswerKeys);
   ASSERT_TRUE(bank.faults.empty());
   std::set<std::string> shown;

@@ -1,8 +1,10 @@
-#include "joiner/bank_file_check.h"
+#include "joiner/bank_check.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+
+#include "joiner/joiner_drill.h"
 
 namespace joiner {
 namespace {
@@ -39,8 +41,8 @@ std::optional<std::string> answer_fault(const AnswerField& field, std::string_vi
 
 }  // namespace
 
-TeacherBank check_bank(const teacher::BankText& text, std::string_view answer_keys) {
-  TeacherBank bank(text);
+CheckedBank check_bank(const teacher::BankText& text, std::string_view answer_keys) {
+  CheckedBank bank(text);
   std::vector<teacher::BankFault>& faults = bank.faults;
   for (const teacher::BankLine& entry : text.sentences) {
     const int line = entry.line;
@@ -88,6 +90,10 @@ TeacherBank check_bank(const teacher::BankText& text, std::string_view answer_ke
     }
   }
   return bank;
+}
+
+CheckedBank check_bank(const std::string& file) {
+  return check_bank(teacher::read_bank_file(file), kAnswerKeys);
 }
 
 }  // namespace joiner

@@ -18,9 +18,12 @@ constexpr std::size_t kSubjectMostCharacters = 10;
 constexpr std::size_t kLinkingVerbMostCharacters = 4;
 constexpr std::size_t kComplementMostCharacters = 9;
 
-using TeacherBank = teacher::CheckedBank<SentenceRecord>;
+using CheckedBank = teacher::CheckedBank<SentenceRecord>;
 
 // answer_keys: the characters the pupil can type at the three answer prompts.
-TeacherBank check_bank(const teacher::BankText& text, std::string_view answer_keys);
+CheckedBank check_bank(const teacher::BankText& text, std::string_view answer_keys);
+
+// A teacher's bank file read and checked as the lesson reads it.
+CheckedBank check_bank(const std::string& file);
 
 }  // namespace joiner

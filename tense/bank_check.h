@@ -14,10 +14,13 @@ namespace tense {
 constexpr std::size_t kSentenceMostCharacters = 66;
 constexpr std::size_t kVerbMostCharacters = 17;
 
-using TeacherBank = teacher::CheckedBank<SentenceRecord>;
+using CheckedBank = teacher::CheckedBank<SentenceRecord>;
 
 // verb_key_allowed says whether the pupil can type a character at the verb prompt.
-TeacherBank check_bank(const teacher::BankText& text,
+CheckedBank check_bank(const teacher::BankText& text,
                        const std::function<bool(char)>& verb_key_allowed);
+
+// A teacher's bank file read and checked as the lesson reads it.
+CheckedBank check_bank(const std::string& file);
 
 }  // namespace tense

@@ -1,9 +1,10 @@
-#include "tense/bank_file_check.h"
+#include "tense/bank_check.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
+#include "shell/default_key_set.h"
 #include "shell/paragraph_lines.h"
 #include "tense/sentence_bank.h"
 
@@ -131,9 +132,9 @@ std::optional<std::vector<std::string_view>> check_verb(
 
 }  // namespace
 
-TeacherBank check_bank(const teacher::BankText& text,
+CheckedBank check_bank(const teacher::BankText& text,
                        const std::function<bool(char)>& verb_key_allowed) {
-  TeacherBank bank(text);
+  CheckedBank bank(text);
   std::vector<teacher::BankFault>& faults = bank.faults;
   for (const teacher::BankLine& entry : text.sentences) {
     const int line = entry.line;
@@ -164,6 +165,12 @@ TeacherBank check_bank(const teacher::BankText& text,
     }
   }
   return bank;
+}
+
+CheckedBank check_bank(const std::string& file) {
+  return check_bank(teacher::read_bank_file(file), [](char c) {
+    return shell::in_default_key_set(static_cast<unsigned char>(c));
+  });
 }
 
 }  // namespace tense

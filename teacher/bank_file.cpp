@@ -12,7 +12,6 @@
 namespace teacher {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kTitleKey = "title:";
 constexpr std::string_view kBlanks = " \t";
 constexpr char kFieldSeparator = '|';
@@ -110,9 +109,7 @@ std::optional<std::string> length_fault(std::string_view name, std::string_view 
 
 BankText read_bank_text(std::string_view utf8) {
   BankText bank;
-  if (utf8.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    utf8.remove_prefix(kByteOrderMark.size());
-  }
+  utf8 = rt::without_byte_order_mark(utf8);
   bool title_seen = false;
   std::size_t sentence_count = 0;
   int line = 0;

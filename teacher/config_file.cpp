@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "runtime/core/utf8.h"
+
 namespace teacher {
 namespace {
 
@@ -99,6 +101,7 @@ std::vector<std::filesystem::path> config_file_paths(const char* xdg_config_home
 }
 
 void read_config_text(std::string_view text, const std::string& file_name, ConfigFiles& files) {
+  text = rt::without_byte_order_mark(text);
   int line_number = 0;
   while (!text.empty()) {
     ++line_number;
@@ -137,7 +140,16 @@ ConfigFiles read_config_files(const std::vector<std::filesystem::path>& paths) {
   for (const std::filesystem::path& path : paths) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status)) continue;  // no file: nothing deployed there
+    if (!std::filesystem::exists(status)) {
+      // No file: nothing deployed there. A link that leads nowhere is a fault all the same.
+      const bool loop = error == std::errc::too_many_symbolic_link_levels;
+      std::error_code link_error;
+      if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, link_error))) {
+        files.faults.push_back(path.string() + (loop ? ": a loop of links"
+                                                     : ": a link to a file that is not there"));
+      }
+      continue;
+    }
     if (!std::filesystem::is_regular_file(status)) {
       files.faults.push_back(path.string() + ": not a plain file");
       continue;

@@ -47,6 +47,12 @@ std::optional<char32_t> take_code_point(std::string_view& text) {
   return value;
 }
 
+std::string_view without_byte_order_mark(std::string_view utf8) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (utf8.starts_with(kByteOrderMark)) utf8.remove_prefix(kByteOrderMark.size());
+  return utf8;
+}
+
 std::string latin1_to_utf8(std::string_view latin1) {
   std::string utf8;
   utf8.reserve(latin1.size());

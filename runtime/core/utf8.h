@@ -12,6 +12,9 @@ namespace rt {
 // overlong or cut-short sequence, or a surrogate, takes one byte off and gives nothing.
 std::optional<char32_t> take_code_point(std::string_view& text);
 
+// The text without the byte-order mark some editors put at the start of a UTF-8 file.
+std::string_view without_byte_order_mark(std::string_view utf8);
+
 // Each one-byte code written as its UTF-8 sequence: 'é' (233) becomes C3 A9.
 std::string latin1_to_utf8(std::string_view latin1);
 

@@ -57,6 +57,10 @@ TEST(ConfigFile, SettingsBecomeOptionsAndFaultsHaveTheirLines) {
        {"sys.conf:1: results needs an absolute path, not 'results.csv'"}},
       {"empty path", "data =\n", {}, {"sys.conf:1: data needs an absolute path, not ''"}},
       {"no equals sign", "mute\n", {}, {"sys.conf:1: a setting is written 'key = value'"}},
+      {"saved with a byte-order mark",
+       "\xEF\xBB\xBFresults = /srv/r.csv\nmute = yes\n",
+       {"--results=/srv/r.csv", "--mute"},
+       {}},
   };
   for (const ConfigRow& row : rows) {
     SCOPED_TRACE(row.what);
@@ -87,6 +91,21 @@ TEST(ConfigFile, AFolderOrAHugeFileIsReportedAndSkipped) {
   EXPECT_EQ(files.faults,
             (std::vector<std::string>{(folder / "a-folder.conf").string() + ": not a plain file",
                                       huge.string() + ": larger than 64 KiB"}));
+}
+
+// A share that is not mounted leaves a link to nowhere: the school's settings are missing,
+// and the teacher is told where.
+TEST(ConfigFile, ALinkToNowhereOrALoopIsReported) {
+  test_support::TempFolder folder;
+  std::filesystem::create_symlink(folder / "not-mounted" / "school.conf", folder / "dangling.conf");
+  std::filesystem::create_symlink(folder / "loop-b.conf", folder / "loop-a.conf");
+  std::filesystem::create_symlink(folder / "loop-a.conf", folder / "loop-b.conf");
+  const teacher::ConfigFiles files =
+      teacher::read_config_files({folder / "dangling.conf", folder / "loop-a.conf"});
+  EXPECT_EQ(files.faults,
+            (std::vector<std::string>{
+                (folder / "dangling.conf").string() + ": a link to a file that is not there",
+                (folder / "loop-a.conf").string() + ": a loop of links"}));
 }
 
 TEST(ConfigFile, TheUsersFileFollowsTheXdgRules) {

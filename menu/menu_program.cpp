@@ -1,5 +1,8 @@
 #include "menu/menu_program.h"
 
+#include "runtime/core/messages.h"
+#include "runtime/start/options.h"
+
 namespace menu {
 
 rt::DrillProgram menu_program(std::span<const LessonChoice> lessons) {
@@ -11,6 +14,13 @@ rt::DrillProgram menu_program(std::span<const LessonChoice> lessons) {
           // The banks are looked for afresh each time the menu comes back, so a file the
           // teacher has just put in or mended shows at once.
           [lessons](const rt::LessonFiles& files, std::function<void(rt::Console&)>& run) {
+            // Refused as an unknown option is: a bank given here would be dropped unseen.
+            if (files.bank) {
+              const std::string name(kProgramName);
+              rt::tell(name, "takes no --bank: it lists the banks it finds; tense and joiner "
+                             "take --bank");
+              return rt::usage_text(name);
+            }
             run = [lessons, files](rt::Console& console) {
               LessonMenu lesson_menu(console, lessons, find_banks(files.bank_folders, lessons),
                                      files.results.value_or(""));

@@ -256,6 +256,33 @@ TEST(BadInputsOnTheCommandLine, BrokenStreamsScriptsAndDumpsEndAsTheySay) {
   check_rows(stream_and_dump_rows(work), work);
 }
 
+// An option the program does not take is refused as an unknown one is: status 2, the
+// reason first, then the usage; never ignored, not even for a file that is not there.
+TEST(BadInputsOnTheCommandLine, AnOptionTheProgramDoesNotTakeIsRefused) {
+  struct Row {
+    const char* name;
+    std::string command;
+    std::string first_line;
+  };
+  TempFolder work;
+  const std::string missing = shell_quoted(work.path() / "missing.tense.txt");
+  const Row rows[] = {
+      {"menu --bank", shell_quoted(program("menu")) + " --headless --bank " + missing,
+       "menu: takes no --bank: it lists the banks it finds; tense and joiner take --bank"},
+      {"grammar-drills --bank", shell_quoted(program("grammar-drills")) + " --headless --bank " +
+           missing,
+       "menu: takes no --bank: it lists the banks it finds; tense and joiner take --bank"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Ran ran = run(row.command, "key esc\n", work);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err.substr(0, ran.err.find('\n')), row.first_line);
+    EXPECT_NE(ran.err.find("usage: "), std::string::npos) << ran.err;
+  }
+}
+
 TEST(BadInputsOnTheCommandLine, EveryRowEndsWellAndSaysWhy) {
   for (const char* drill : {"tense", "joiner"}) {
     if (!fs::exists(program(drill))) GTEST_SKIP() << program(drill) << " is not built";

@@ -17,8 +17,9 @@ rt::DrillProgram menu_program(std::span<const LessonChoice> lessons) {
             // Refused as an unknown option is: a bank given here would be dropped unseen.
             if (files.bank) {
               const std::string name(kProgramName);
-              rt::tell(name, "takes no --bank: it lists the banks it finds; tense and joiner "
-                             "take --bank");
+              rt::tell(name,
+                       "takes no --bank: it lists the banks it finds; tense and joiner "
+                       "take --bank");
               return rt::usage_text(name);
             }
             run = [lessons, files](rt::Console& console) {

@@ -145,8 +145,8 @@ ConfigFiles read_config_files(const std::vector<std::filesystem::path>& paths) {
       const bool loop = error == std::errc::too_many_symbolic_link_levels;
       std::error_code link_error;
       if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, link_error))) {
-        files.faults.push_back(path.string() + (loop ? ": a loop of links"
-                                                     : ": a link to a file that is not there"));
+        files.faults.push_back(
+            path.string() + (loop ? ": a loop of links" : ": a link to a file that is not there"));
       }
       continue;
     }

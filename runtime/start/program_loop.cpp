@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "runtime/core/console.h"
+#include "runtime/core/event_word.h"
 #include "runtime/core/messages.h"
 #include "runtime/start/launch.h"
 #include "runtime/start/shown_events.h"
@@ -23,10 +24,11 @@ DrillOptions options_for_next(const DrillOptions& options, const ProgramExit& ex
   return next;
 }
 
-// "tense --bank FILE": the program's name and what it is given, for the `run` event.
+// "tense --bank FILE": the program's name and what it is given, for the `run` event, each
+// argument one word of the event however the file is named.
 std::string run_line(const ProgramExit& exit) {
   std::string line = exit.program;
-  for (const std::string& argument : exit.arguments) line += " " + argument;
+  for (const std::string& argument : exit.arguments) line += " " + event_word(argument);
   return line;
 }
 

@@ -269,8 +269,8 @@ TEST(BadInputsOnTheCommandLine, AnOptionTheProgramDoesNotTakeIsRefused) {
   const Row rows[] = {
       {"menu --bank", shell_quoted(program("menu")) + " --headless --bank " + missing,
        "menu: takes no --bank: it lists the banks it finds; tense and joiner take --bank"},
-      {"grammar-drills --bank", shell_quoted(program("grammar-drills")) + " --headless --bank " +
-           missing,
+      {"grammar-drills --bank",
+       shell_quoted(program("grammar-drills")) + " --headless --bank " + missing,
        "menu: takes no --bank: it lists the banks it finds; tense and joiner take --bank"},
   };
   for (const Row& row : rows) {

@@ -21,7 +21,8 @@ namespace {
 using test_support::TempFolder;
 
 // A tiny drill: loads its picture, prints a text and answers keys. Esc leaves for the
-// menu, "r" restarts, "t" reports the clock, "x" asks for a program that is not allowed.
+// menu, "r" restarts, "t" reports the clock, "x" asks for a program that is not allowed,
+// "b" and "p" hand over to tense on a bank with an awkward name and a plain one.
 void tiny_drill(rt::Console& console) {
   console.set_screen();
   console.load_picture("drill.PIC");
@@ -36,6 +37,10 @@ void tiny_drill(rt::Console& console) {
       console.restart_program();
     } else if (key == "x") {
       console.run_program("../menu");
+    } else if (key == "b") {
+      console.run_program("tense", {"--bank", "/srv/sea side\n\"one\"\x1b[2J\\.tense.txt"});
+    } else if (key == "p") {
+      console.run_program("tense", {"--bank", "/srv/banks/sea_side-2.tense.txt"});
     } else if (key == "t") {
       std::cout << "clock " << static_cast<long>(console.timer_seconds()) << '\n';
     }
@@ -206,6 +211,19 @@ TEST(DrillMain, HeadlessRunsFromAScript) {
        0,
        picture_loaded + "ready\n",
        "drill: cannot start ../menu"},
+      {"a bank path with a blank, a line end, quotes and an escape is one quoted word",
+       {"--headless", "--script", "-", "--data", data.path()},
+       "type b\n",
+       0,
+       picture_loaded +
+           "ready\nrun tense --bank \"/srv/sea side\\n\\\"one\\\"\\x1b[2J\\\\.tense.txt\"\n",
+       ""},
+      {"a plain bank path stays as it is",
+       {"--headless", "--script", "-", "--data", data.path()},
+       "type p\n",
+       0,
+       picture_loaded + "ready\nrun tense --bank /srv/banks/sea_side-2.tense.txt\n",
+       ""},
       {"a data folder that is not there",
        {"--headless", "--script", "-", "--data", "/nonexistent/pictures"},
        "key esc\n",

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <iostream>
 
 #include "runtime/core/screen.h"
 #include "runtime/display/square_synth.h"
@@ -67,6 +68,7 @@ namespace {
 
 // Longer values are refused whole rather than cut: a cut value could read as another.
 constexpr int kLongestValueBytes = 256;
+constexpr int kValueTooLong = -2;  // page_address_value's answer for a value that does not fit
 
 std::optional<std::string> text_from(int length,
                                      const std::array<char, kLongestValueBytes>& buffer) {
@@ -80,7 +82,13 @@ double now_ms() { return emscripten_get_now(); }
 
 std::optional<std::string> address_value(const char* name) {
   std::array<char, kLongestValueBytes> buffer{};
-  return text_from(page_address_value(name, buffer.data(), kLongestValueBytes), buffer);
+  const int length = page_address_value(name, buffer.data(), kLongestValueBytes);
+  // Told as a bad short value is, without echoing what may be a whole page of text.
+  if (length == kValueTooLong) {
+    std::cerr << name << "= is too long (more than " << kLongestValueBytes - 1
+              << " bytes); ignored\n";
+  }
+  return text_from(length, buffer);
 }
 
 std::string program_attribute() {

@@ -11,6 +11,8 @@
   browser_test.py usb PROGRAM    the single-file build from file://: its first screen
   browser_test.py keys menu      keys typed for a drill just before it hands over to the menu
                                  are dropped: the menu stays, then takes a key typed later
+  browser_test.py address PROGRAM  a bad ?clock= and ?drill=, short and over-long: each is
+                                 ignored with a warning on the console, never in silence
 
 Options: --site DIR --usb-site DIR --bin DIR (the native programs) --source DIR --work DIR.
 Exit status 0 passed, 1 failed, 77 skipped (no site was built: emscripten or chromium
@@ -178,6 +180,7 @@ class Page:
     def __init__(self, browser):
         self.browser = browser
         self.console_errors = []
+        self.console_warnings = []
 
     def open(self, url):
         self.browser.open_page()
@@ -191,6 +194,10 @@ class Page:
                 texts = [str(arg.get("value", arg.get("description", ""))) for arg in
                          params.get("args", [])]
                 self.console_errors.append("console.error: " + " ".join(texts))
+            elif method == "Runtime.consoleAPICalled" and params.get("type") == "warning":
+                self.console_warnings.append(" ".join(
+                    str(arg.get("value", arg.get("description", ""))) for arg in
+                    params.get("args", [])))
             elif method == "Runtime.exceptionThrown":
                 details = params.get("exceptionDetails", {})
                 self.console_errors.append("exception: " + str(details.get(
@@ -399,7 +406,41 @@ def test_hand_over_keys(args, program):
           "in the menu was taken" % len(KEYS_AFTER_ESCAPE))
 
 
-TESTS = {"lesson": test_lesson, "menu": test_menu, "usb": test_usb, "keys": test_hand_over_keys}
+def test_address(args, program):
+    page_name = "index" if program == "menu" else program
+    long_value = "9" * 300
+    rows = [  # (what, query, words the warning must hold)
+        ("a short bad clock", "clock=noon", ["clock=noon", "ignored"]),
+        ("an over-long clock", "clock=" + long_value, ["clock=", "too long", "ignored"]),
+        ("a short unknown drill", "drill=spelling", ["spelling", "starting the page's own"]),
+        ("an over-long drill", "drill=" + "x" * 300, ["drill=", "too long", "ignored"]),
+    ]
+    server = serve(args.site)
+    try:
+        for what, query, words in rows:
+            with devtools.Chromium() as browser:
+                page = Page(browser)
+                page.open("http://127.0.0.1:%d/%s.html?%s" % (server.server_port, page_name, query))
+                deadline = time.monotonic() + SCREEN_SECONDS
+                found = None
+                while found is None and time.monotonic() < deadline:
+                    time.sleep(POLL_SECONDS)
+                    page.collect_events()
+                    found = next((line for line in page.console_warnings + page.console_errors
+                                  if all(word in line for word in words)), None)
+                if found is None:
+                    raise Failure("%s: no warning holding %s; the console: %s"
+                                  % (what, words, page.console_warnings + page.console_errors))
+                if len(found) > 400:
+                    raise Failure("%s: the warning echoes the whole value: %s" % (what, found))
+    finally:
+        server.shutdown()
+        server.server_close()
+    print("%s: a bad or over-long ?clock= and ?drill= are each told on the console" % program)
+
+
+TESTS = {"lesson": test_lesson, "menu": test_menu, "usb": test_usb, "keys": test_hand_over_keys,
+         "address": test_address}
 
 
 def main():

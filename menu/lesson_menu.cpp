@@ -110,7 +110,7 @@ LessonMenu::LessonMenu(rt::Console& console, std::span<const LessonChoice> lesso
 void LessonMenu::run() {
   draw_screen();
   for (;;) {
-    const std::string key = wait_for_key();
+    const std::string key = con_.wait_for_key();
     if (key == rt::kEscapeKey || key == "q" || key == "Q") return;
     const int count = static_cast<int>(entries_.size());
     if (const int chosen = entry_for_number_key(key); chosen >= 0) {

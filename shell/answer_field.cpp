@@ -1,8 +1,8 @@
-// The one line editor through which the pupil types every answer.
+// The answer field: the console's line editor with the keys and length a drill allows.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "runtime/core/keys.h"
 #include "shell/default_key_set.h"
 #include "shell/lesson.h"
 
@@ -10,44 +10,21 @@ namespace shell {
 
 namespace {
 
-constexpr std::string_view kStepBackAndBlank = "\x1d \x1d";
-
-bool key_allowed(std::string_view key, std::string_view allowed_keys) {
-  if (key.size() != 1) return false;
-  if (allowed_keys.empty()) return in_default_key_set(static_cast<unsigned char>(key.front()));
-  return allowed_keys.find(key.front()) != std::string_view::npos;
+bool key_allowed(char key, std::string_view allowed_keys) {
+  if (allowed_keys.empty()) return in_default_key_set(static_cast<unsigned char>(key));
+  return allowed_keys.find(key) != std::string_view::npos;
 }
 
 }  // namespace
 
 std::string Lesson::read_answer(const AnswerField& field) {
-  std::string answer;
-  // The cursor steps back one column and blanks that cell, where the next character goes.
-  const auto erase_one = [&] {
-    if (answer.empty()) return;
-    con_.print_text(kStepBackAndBlank, false);
-    answer.pop_back();
-  };
-  con_.show_cursor();
-  for (;;) {
-    const std::string key = wait_for_key();
-    if (key == rt::kEscapeKey) leave_to_menu();
-    if (key == rt::kEnterKey && !answer.empty()) {
-      con_.print_text("", false);
-      return answer;
-    }
-    if (key == rt::kBackspaceKey || rt::is_extended_key(key, rt::ScanCode::Left) ||
-        rt::is_extended_key(key, rt::ScanCode::Delete)) {
-      erase_one();
-      continue;
-    }
-    // Other extended keys must not turn into the letters of their scan codes: only a
-    // one-character key is ever typed (key_allowed).
-    if (static_cast<int>(answer.size()) >= field.max_length) continue;
-    if (!key_allowed(key, field.keys)) continue;
-    answer += key;
-    con_.print_text(key, false);
-  }
+  std::string answer =
+      con_.edit_line({.typeable = [keys = field.keys](char key) { return key_allowed(key, keys); },
+                      .max_length = static_cast<std::size_t>(std::max(field.max_length, 0)),
+                      .ends_empty = false,
+                      .arrows_erase = true});
+  con_.print_text("", false);
+  return answer;
 }
 
 }  // namespace shell

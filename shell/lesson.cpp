@@ -8,14 +8,6 @@ namespace shell {
 Lesson::Lesson(rt::Console& console, const DrillSettings& settings)
     : con_(console), settings_(settings) {}
 
-std::string Lesson::wait_for_key() {
-  for (;;) {
-    std::string key = con_.poll_key();
-    if (!key.empty()) return key;
-    con_.idle();
-  }
-}
-
 void Lesson::count_answer() {
   if (scoring()) ++score_.answers;
 }

@@ -141,9 +141,6 @@ class Lesson {
   void keep_results(ResultsTarget target) { results_ = std::move(target); }
 
  protected:
-  // Polls until a key comes, resting between polls; the key text.
-  std::string wait_for_key();
-
   // What a drill counts as the lesson goes on.
   bool scoring() const { return score_.mode == ScoreMode::Scoring; }
   void start_scoring() { score_.mode = ScoreMode::Scoring; }

@@ -16,7 +16,7 @@ void Lesson::prompt_banner() {
   for (const BannerPiece& piece : kBannerPieces) con_.draw_macro(piece.macro);
   con_.play_macro(kBannerJingle);
   for (;;) {
-    const std::string key = wait_for_key();
+    const std::string key = con_.wait_for_key();
     if (key == " ") break;
     if (key == rt::kEscapeKey) leave_to_menu();
   }

@@ -86,7 +86,7 @@ void Lesson::report_word_too_long(int row) {
     con_.beep();  // no row left for the message; the bell still sounds
   }
   con_.beep();
-  if (settings_.wait_after_word_too_long) wait_for_key();
+  if (settings_.wait_after_word_too_long) con_.wait_for_key();
 }
 
 ShownSentence Lesson::show_sentence(std::string_view sentence) {

@@ -12,14 +12,12 @@
 #include <system_error>
 #include <vector>
 
-#include "runtime/core/keys.h"
 #include "runtime/core/music_macro.h"
 #include "runtime/core/picture.h"
 
 namespace rt {
 namespace {
 
-constexpr std::string_view kMenuProgram = "menu";
 // No picture file can be longer: a header, a length of at most 65535 and one end byte.
 constexpr std::uintmax_t kLongestPictureFile = 7 + 65535 + 1;
 
@@ -197,31 +195,9 @@ std::string Console::input_answer(std::string_view prompt) {
 
 std::string Console::read_typed_line() {
   const bool was_shown = grid_.cursor_shown();
-  show_cursor();
-  std::string line;
-  for (;;) {
-    const std::string key = poll_key();
-    if (key.empty()) {
-      idle();
-      continue;
-    }
-    if (key.size() != 1) continue;  // extended keys do nothing here
-    const char c = key[0];
-    if (c == kKeyEscape) run_program(kMenuProgram);
-    if (c == kKeyEnter) break;
-    if (c == kKeyBackspace) {
-      if (!line.empty()) {
-        line.pop_back();
-        print_text(std::string{kStepLeft, ' ', kStepLeft}, false);
-      }
-      continue;
-    }
-    // Other control codes would beep or move the cursor when echoed: not typeable.
-    if (static_cast<unsigned char>(c) < 32 || c == 127) continue;
-    if (line.size() >= kMaxLineLength) continue;
-    line.push_back(c);
-    print_text(key, false);
-  }
+  // Other control codes would beep or move the cursor when echoed: not typeable.
+  std::string line = edit_line(
+      {.typeable = [](char c) { return static_cast<unsigned char>(c) >= 32 && c != 127; }});
   grid_.set_cursor_shown(was_shown);
   print_text("", true);
   return line;

@@ -13,6 +13,7 @@
 #include "runtime/core/backend.h"
 #include "runtime/core/graphics_macro.h"
 #include "runtime/core/key_source.h"
+#include "runtime/core/line_field.h"
 #include "runtime/core/macro_cache.h"
 #include "runtime/core/rng.h"
 #include "runtime/core/screen.h"
@@ -23,7 +24,6 @@ namespace rt {
 enum class LineKind { Line, Box, FilledBox };
 
 constexpr int kDefaultLineColour = 3;
-constexpr std::size_t kMaxLineLength = 255;  // read_line / input_answer keep at most this
 
 class Console {
  public:
@@ -50,6 +50,7 @@ class Console {
   void play_macro(std::string_view macro);         // music macro; returns at once with "MB"
   bool load_picture(std::string_view file_name);   // false: missing or unreadable, screen untouched
   std::string poll_key();                          // never waits: "", one char, or "\0" + scan code
+  std::string wait_for_key();                      // polls, resting between polls
   std::string read_line(std::string_view prompt);  // prompt unchanged, the line whole
   std::string input_answer(std::string_view prompt);  // prompt + "? ", blanks around dropped
   void beep();                                        // about 800 Hz for a quarter second
@@ -62,6 +63,10 @@ class Console {
   void idle();                          // one short rest of a polling loop
   void present();                       // show the screen now: one display frame in a window
 
+  // The line the pupil types into the field from the cursor on, echoed as typed and ended
+  // by Enter; the cursor is shown and stays after the line. Escape leaves for the menu.
+  std::string edit_line(const LineField& field);
+
   // Back to the state of a freshly started program (between restarts).
   void reset();
 
@@ -73,7 +78,7 @@ class Console {
   bool cursor_shown() const { return grid_.cursor_shown(); }
 
  private:
-  std::string read_typed_line();  // echoing editor shared by the two line readers
+  std::string read_typed_line();  // any printable character, Enter moving to the next row
 
   Backend& backend_;
   KeySource& keys_;

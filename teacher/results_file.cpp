@@ -87,6 +87,38 @@ bool write_whole(int fd, std::string_view bytes) {
   return true;
 }
 
+// The flags every open of the results file shares. Read too: the last byte tells whether
+// the last line was ended. O_NONBLOCK: a FIFO or a device named as the file must not stop
+// the lesson. O_NOFOLLOW: a link could lead a line anywhere.
+constexpr int kOpenFlags = O_RDWR | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
+
+// Opens the file for appending, creating it only when it is missing. A shared folder is
+// sticky and world-writable, where the kernel (fs.protected_regular) refuses O_CREAT on
+// another user's file even when it may be written: so the file is first opened as it is.
+int open_for_appending(const std::filesystem::path& file) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int fd = ::open(file.c_str(), kOpenFlags);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    const int created = ::open(file.c_str(), kOpenFlags | O_CREAT | O_EXCL, 0666);
+    if (created >= 0 || errno != EEXIST) return created;
+    // Another pupil created it first (or a link stands there now): open that.
+  }
+  return -1;
+}
+
+// The reason a failed open gives, in the teacher's words where the system's would mislead.
+std::string open_failure(int error_number) {
+  if (error_number == ELOOP) return "a symbolic link; name the file itself";
+  return std::strerror(error_number);
+}
+
+// Whether the file's last byte ends a line; an empty file does.
+bool ends_with_line_end(int fd, off_t size) {
+  if (size == 0) return true;
+  char last = '\n';
+  return ::pread(fd, &last, 1, size - 1) != 1 || last == '\n';
+}
+
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -112,6 +144,7 @@ std::string results_line(const LessonResult& result, const std::tm& local_time) 
   std::string wrong;
   for (const WrongAnswer& answer : result.wrong_answers) {
     if (!wrong.empty()) wrong += kAnswerSeparator;
+    if (answer.sentence > 0) wrong += std::to_string(answer.sentence) + ": ";
     wrong += answer.typed + std::string(kAnswerArrow) + answer.expected;
   }
   std::string line = iso_local_time(local_time);
@@ -132,23 +165,50 @@ std::string append_result(const std::filesystem::path& file, const LessonResult&
   const auto failed = [&file](std::string_view what) {
     return "results file " + file.string() + ": " + std::string(what);
   };
-  // O_NONBLOCK: a FIFO or a device named as the file must not stop the lesson.
-  const FileDescriptor fd(::open(
-      file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
-  if (fd.get() < 0) return failed(std::strerror(errno));
+  const FileDescriptor fd(open_for_appending(file));
+  if (fd.get() < 0) return failed(open_failure(errno));
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) return failed(std::strerror(errno));
   if (!S_ISREG(status.st_mode)) return failed("not a plain file");
   if (!lock_for_writing(fd.get())) return failed("locked by another program for too long");
   // Under the lock the size is final: no other lesson writes until this one is done.
   if (::fstat(fd.get(), &status) != 0) return failed(std::strerror(errno));
-  const std::string text =
-      (status.st_size == 0 ? results_header() : std::string()) + results_line(result, local_time);
+  std::string text;
+  if (status.st_size == 0) {
+    text = std::string(rt::kUtf8ByteOrderMark) + results_header();
+  } else if (!ends_with_line_end(fd.get(), status.st_size)) {
+    text = kLineEnd;
+  }
+  text += results_line(result, local_time);
   if (!write_whole(fd.get(), text)) {
     const std::string why = std::strerror(errno);
     // A line cut short would break the file for every spreadsheet: take it back.
     if (::ftruncate(fd.get(), status.st_size) != 0) return failed(why + "; a part line is left");
     return failed(why);
+  }
+  return {};
+}
+
+std::string check_results_file(const std::filesystem::path& file) {
+  const auto failed = [&file](std::string_view what) {
+    return "results file " + file.string() + ": " + std::string(what);
+  };
+  const FileDescriptor fd(::open(file.c_str(), kOpenFlags));
+  if (fd.get() >= 0) {
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) return failed(std::strerror(errno));
+    return S_ISREG(status.st_mode) ? std::string() : failed("not a plain file");
+  }
+  if (errno != ENOENT) return failed(open_failure(errno));
+  // Missing: the first lesson creates it, if its folder is there and may be written.
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+    return failed("no folder " + folder.string());
+  }
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    return failed("the folder " + folder.string() + " cannot be written to (" +
+                  std::strerror(errno) + ")");
   }
   return {};
 }

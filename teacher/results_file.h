@@ -12,6 +12,7 @@ namespace teacher {
 struct WrongAnswer {
   std::string typed;     // one-byte screen codes, as the pupil typed it
   std::string expected;  // the right answer
+  int sentence = 0;      // the sentence's number in the lesson; 0 when not known
 };
 
 struct LessonResult {
@@ -31,9 +32,16 @@ std::string results_header();
 // a spreadsheet would run as a formula gets an apostrophe in front.
 std::string results_line(const LessonResult& result, const std::tm& local_time);
 
-// Appends the line for result (the header first when the file is empty), in one write
-// under a lock, or nothing at all. Returns "" when written, else why not, in one line.
+// Appends the line for result (the header first when the file is empty, after the UTF-8
+// byte-order mark), in one write under a lock, or nothing at all. An existing file is
+// opened as it is, never created over (another pupil's file in a shared folder); a missing
+// one is created 0666 before the umask; a symbolic link is refused. Returns "" when
+// written, else why not, in one line.
 std::string append_result(const std::filesystem::path& file, const LessonResult& result,
                           const std::tm& local_time);
+
+// Whether a lesson could write its line to file, without writing or creating anything:
+// "" when it could, else why not, in the words append_result would use.
+std::string check_results_file(const std::filesystem::path& file);
 
 }  // namespace teacher

@@ -48,8 +48,7 @@ std::optional<char32_t> take_code_point(std::string_view& text) {
 }
 
 std::string_view without_byte_order_mark(std::string_view utf8) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (utf8.starts_with(kByteOrderMark)) utf8.remove_prefix(kByteOrderMark.size());
+  if (utf8.starts_with(kUtf8ByteOrderMark)) utf8.remove_prefix(kUtf8ByteOrderMark.size());
   return utf8;
 }
 

@@ -12,6 +12,9 @@ namespace rt {
 // overlong or cut-short sequence, or a surrogate, takes one byte off and gives nothing.
 std::optional<char32_t> take_code_point(std::string_view& text);
 
+// What some editors put at the start of a UTF-8 file, and spreadsheets look for there.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // The text without the byte-order mark some editors put at the start of a UTF-8 file.
 std::string_view without_byte_order_mark(std::string_view utf8);
 

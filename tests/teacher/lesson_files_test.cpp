@@ -4,6 +4,7 @@
 // with accents typed into both drills.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -113,7 +114,9 @@ std::string results_line_after_date(const fs::path& results) {
   const std::vector<std::string> lines = lines_of(test_support::read_file(results));
   EXPECT_EQ(lines.size(), 2u);
   if (lines.size() < 2) return {};
-  EXPECT_EQ(lines[0], "date,drill,bank,first name,last name,right,answers,percent,wrong answers\r");
+  EXPECT_EQ(lines[0],
+            "\xEF\xBB\xBF"
+            "date,drill,bank,first name,last name,right,answers,percent,wrong answers\r");
   EXPECT_EQ(lines[1].substr(4, 1) + lines[1].substr(10, 1), "-T");
   return lines[1].substr(lines[1].find(','));
 }
@@ -250,7 +253,9 @@ TEST(LessonFiles, TenLessonsSideBySideWriteTenWholeLines) {
   ASSERT_EQ(std::system((command + "wait").c_str()), 0);
   const std::vector<std::string> lines = lines_of(test_support::read_file(results));
   ASSERT_EQ(lines.size(), 11u);
-  EXPECT_EQ(lines[0], "date,drill,bank,first name,last name,right,answers,percent,wrong answers\r");
+  EXPECT_EQ(lines[0],
+            "\xEF\xBB\xBF"
+            "date,drill,bank,first name,last name,right,answers,percent,wrong answers\r");
   std::set<std::string> pupils;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string& line = lines[i];
@@ -386,3 +391,78 @@ TEST(LessonFiles, TheMenuListsTheBanksAndStartsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The kernel's protection of files in sticky shared folders, as Debian's systemd sets it on
+// every desktop (fs.protected_regular = 2); restored as it was when the test ends.
+class ProtectedRegularFiles {
+ public:
+  ProtectedRegularFiles() : was_(read()) {
+    if (was_ == "0") write("2");
+  }
+  ~ProtectedRegularFiles() {
+    if (was_ == "0") write(was_);
+  }
+  ProtectedRegularFiles(const ProtectedRegularFiles&) = delete;
+  ProtectedRegularFiles& operator=(const ProtectedRegularFiles&) = delete;
+  bool on() const { return read() != "0" && !read().empty(); }
+
+ private:
+  static constexpr const char* kSetting = "/proc/sys/fs/protected_regular";
+  static std::string read() {
+    std::string text = test_support::read_file(kSetting);
+    return text.substr(0, text.find('\n'));
+  }
+  static void write(const std::string& value) {
+    if (std::FILE* file = std::fopen(kSetting, "w")) {
+      std::fputs(value.c_str(), file);
+      std::fclose(file);
+    }
+  }
+  std::string was_;
+};
+
+}  // namespace
+
+// A class file the teacher prepared in a sticky shared folder, and two pupils with accounts
+// of their own finishing one after the other: both lines are kept. (Opening another user's
+// file there with O_CREAT is refused by the kernel even when the file may be written.)
+TEST(LessonFiles, TwoPupilsAsTwoUsersWriteOneClassFileInASharedFolder) {
+  if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) {
+    GTEST_SKIP() << "needs root and setpriv to act as a teacher and two pupils";
+  }
+  const ProtectedRegularFiles protection;
+  if (!protection.on()) GTEST_SKIP() << "fs.protected_regular cannot be turned on here";
+  test_support::TempFolder work;
+  fs::permissions(work.path(),
+                  fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write));
+  const fs::path shared = work / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  const fs::path results = work.write("shared/class.csv", "");
+  constexpr int kTeacher = 20000;
+  ASSERT_EQ(::chown(results.c_str(), kTeacher, kTeacher), 0);
+  fs::permissions(results, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::group_write | fs::perms::others_read |
+                               fs::perms::others_write);
+  for (const int pupil : {20001, 20002}) {
+    const fs::path folder = work / ("pupil" + std::to_string(pupil));
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::all);
+    const fs::path script = work.write("pupil" + std::to_string(pupil) + ".script",
+                                       tense_script(folder, "P" + std::to_string(pupil)));
+    const std::string command =
+        "XDG_CONFIG_HOME=" + quoted_path(folder) + " setpriv --reuid=" + std::to_string(pupil) +
+        " --regid=" + std::to_string(pupil) + " --clear-groups " + quoted_path(program("tense")) +
+        " --headless --clock 36000 --data " + quoted_path(data_dir()) + " --script " +
+        quoted_path(script) + " --results " + quoted_path(results) + " >/dev/null 2>" +
+        quoted_path(folder / "stderr");
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(test_support::read_file(folder / "stderr"), "") << "pupil " << pupil;
+  }
+  const std::vector<std::string> lines = lines_of(test_support::read_file(results));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[1].find(",P20001,Lee,"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find(",P20002,Lee,"), std::string::npos) << lines[2];
+}

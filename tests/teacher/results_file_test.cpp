@@ -37,7 +37,7 @@ teacher::LessonResult result_for(std::string first, std::string last) {
   result.right_count = 17;
   result.answer_count = 20;
   result.percent = 85;
-  result.wrong_answers = {{"will docks", "will dock"}, {"past", "future"}};
+  result.wrong_answers = {{"will docks", "will dock", 3}, {"past", "future", 7}};
   return result;
 }
 
@@ -48,9 +48,10 @@ TEST(ResultsFile, LineHoldsTheLessonInUtf8) {
   const std::string line = teacher::results_line(result_for("Jos\xE9", "Zo\xEB"), noon_on_pi_day());
   EXPECT_EQ(line.substr(0, 20), "2026-03-14T12:05:09+");  // the offset follows, e.g. +00:00
   EXPECT_EQ(line.substr(22, 1), ":");
-  EXPECT_EQ(after_date(line),
-            ",tense,built-in,Jos\xC3\xA9,Zo\xC3\xAB,17,20,85,will docks -> will dock; past -> "
-            "future\r\n");
+  EXPECT_EQ(
+      after_date(line),
+      ",tense,built-in,Jos\xC3\xA9,Zo\xC3\xAB,17,20,85,3: will docks -> will dock; 7: past -> "
+      "future\r\n");
   EXPECT_EQ(teacher::results_header(),
             "date,drill,bank,first name,last name,right,answers,percent,wrong answers\r\n");
 }
@@ -84,18 +85,20 @@ TEST(ResultsFile, NamesAreQuotedAndNeverRunAsFormulas) {
   }
   teacher::LessonResult result = result_for("Ann", "Lee");
   result.bank_title = "=cmd|' /C calc'!A0";
-  result.wrong_answers = {{"-is", "is"}};
+  result.wrong_answers = {{"-is", "is"}};  // no sentence number: the answer comes first
   EXPECT_EQ(after_date(teacher::results_line(result, noon_on_pi_day())),
             ",tense,'=cmd|' /C calc'!A0,Ann,Lee,17,20,85,'-is -> is\r\n");
 }
 
+// A new file starts with the byte-order mark, so that a spreadsheet reads it as UTF-8
+// whatever the machine's code page; then the header, once.
 TEST(ResultsFile, HeaderOnlyWhenTheFileIsNew) {
   test_support::TempFolder folder;
   const auto file = folder / "class.csv";
   EXPECT_EQ(teacher::append_result(file, result_for("Ann", "Lee"), noon_on_pi_day()), "");
   EXPECT_EQ(teacher::append_result(file, result_for("Bo", "Ng"), noon_on_pi_day()), "");
   const std::string text = test_support::read_file(file);
-  EXPECT_EQ(text, teacher::results_header() +
+  EXPECT_EQ(text, "\xEF\xBB\xBF" + teacher::results_header() +
                       teacher::results_line(result_for("Ann", "Lee"), noon_on_pi_day()) +
                       teacher::results_line(result_for("Bo", "Ng"), noon_on_pi_day()));
 }
@@ -112,7 +115,7 @@ TEST(ResultsFile, AFileThatCannotBeWrittenSaysWhyAndLeavesNothing) {
   const Row rows[] = {
       {"no such folder", folder / "none/class.csv", "No such file or directory"},
       {"a folder", folder / "a-folder", "Is a directory"},
-      {"a pipe, without waiting for a reader", folder / "a-pipe", "No such device or address"},
+      {"a pipe, without waiting for a reader", folder / "a-pipe", "not a plain file"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -120,6 +123,75 @@ TEST(ResultsFile, AFileThatCannotBeWrittenSaysWhyAndLeavesNothing) {
               "results file " + row.file.string() + ": " + row.why);
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "none"));
+}
+
+// A file a teacher edited by hand often ends without a line end: the next line starts on a
+// line of its own, not glued to the last.
+TEST(ResultsFile, ALastLineWithoutItsEndGetsOne) {
+  test_support::TempFolder folder;
+  const std::string kept = teacher::results_header() + "2026-03-14,tense,built-in,Ann,Lee,1,2,50,";
+  const struct {
+    const char* what;
+    std::string before;
+    std::string between;
+  } rows[] = {
+      {"no end", kept, "\r\n"},
+      {"a CR LF end", kept + "\r\n", ""},
+      {"a LF end", kept + "\n", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const auto file = folder.write("class.csv", row.before);
+    EXPECT_EQ(teacher::append_result(file, result_for("Bo", "Ng"), noon_on_pi_day()), "");
+    EXPECT_EQ(
+        test_support::read_file(file),
+        row.before + row.between + teacher::results_line(result_for("Bo", "Ng"), noon_on_pi_day()));
+  }
+}
+
+// A link as the results file could send a pupil's line into any file the teacher can write:
+// refused, and the file it points at is left alone. The check at the start says the same.
+TEST(ResultsFile, ALinkIsRefusedAndItsTargetLeftAlone) {
+  test_support::TempFolder folder;
+  const auto target = folder.write("marks.csv", "the teacher's own marks\n");
+  std::filesystem::create_symlink(target, folder / "class.csv");
+  std::filesystem::create_symlink(folder / "nowhere.csv", folder / "dangling.csv");
+  for (const auto& link : {folder / "class.csv", folder / "dangling.csv"}) {
+    SCOPED_TRACE(link.string());
+    const std::string why =
+        "results file " + link.string() + ": a symbolic link; name the file itself";
+    EXPECT_EQ(teacher::append_result(link, result_for("Ann", "Lee"), noon_on_pi_day()), why);
+    EXPECT_EQ(teacher::check_results_file(link), why);
+  }
+  EXPECT_EQ(test_support::read_file(target), "the teacher's own marks\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "nowhere.csv"));
+}
+
+// Checked when the program starts, so that the teacher sees a fault before the lesson:
+// nothing is created or written by the check.
+TEST(ResultsFile, TheCheckAtTheStartSaysWhyAndWritesNothing) {
+  test_support::TempFolder folder;
+  std::filesystem::create_directory(folder / "a-folder");
+  const auto existing = folder.write("old.csv", "kept\n");
+  struct Row {
+    const char* what;
+    std::filesystem::path file;
+    std::string why;  // "" when a lesson can write its line
+  };
+  const Row rows[] = {
+      {"a new file in a folder that is there", folder / "class.csv", ""},
+      {"a file that is there", existing, ""},
+      {"no such folder", folder / "none/class.csv", "no folder " + (folder / "none").string()},
+      {"a folder", folder / "a-folder", "Is a directory"},
+      {"a device", "/dev/null", "not a plain file"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(teacher::check_results_file(row.file),
+              row.why.empty() ? "" : "results file " + row.file.string() + ": " + row.why);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "class.csv"));
+  EXPECT_EQ(test_support::read_file(existing), "kept\n");
 }
 
 // A disk that fills up halfway through a line: the part written is taken back, so the
@@ -173,9 +245,10 @@ TEST(ResultsFile, TenLessonsAtOnceWriteTenWholeLines) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   const std::string text = test_support::read_file(file);
-  ASSERT_EQ(text.substr(0, teacher::results_header().size()), teacher::results_header());
+  const std::string start_of_file = "\xEF\xBB\xBF" + teacher::results_header();
+  ASSERT_EQ(text.substr(0, start_of_file.size()), start_of_file);
   std::vector<bool> seen(10, false);
-  std::size_t start = teacher::results_header().size();
+  std::size_t start = start_of_file.size();
   int lines = 0;
   while (start < text.size()) {
     const std::size_t end = text.find("\r\n", start);

@@ -9,6 +9,7 @@
 #include "runtime/core/keys.h"
 #include "runtime/core/screen.h"
 #include "runtime/core/text_grid.h"
+#include "shell/paragraph_lines.h"
 
 namespace menu {
 
@@ -152,15 +153,10 @@ void LessonMenu::place_entries() {
   entries_.clear();
   int row = kFirstEntryRow;
   const auto add = [&](std::string_view text) {
-    Entry entry{" " + std::to_string(entries_.size() + 1), std::string(text), row, row};
-    // The rows the wrapped text will take: the same breaks print_paragraph makes.
-    std::string rest(text);
-    while (static_cast<int>(rest.size()) >= kTextWidth) {
-      const auto last_break = rest.rfind(' ', kTextWidth - 1);
-      if (last_break == std::string::npos) break;
-      rest.erase(0, last_break + 1);
-      ++entry.last_row;
-    }
+    // The rows the text takes as print_paragraph wraps it; its words are cut to fit.
+    const int lines =
+        shell::paragraph_line_count(text, kTextWidth, settings().break_characters).value_or(1);
+    Entry entry{" " + std::to_string(entries_.size() + 1), std::string(text), row, row + lines - 1};
     row =
         entry.last_row + (banks_.empty() ? kRowsBetweenEntries : kRowsBetweenEntriesWithBanks) + 1;
     entries_.push_back(std::move(entry));

@@ -1,27 +1,18 @@
 // Text on the 40 x 25 grid: a centred line, a paragraph wrapped at break characters,
 // the sentence being drilled, and the recorded cursor position.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "runtime/core/text_grid.h"
 #include "shell/lesson.h"
+#include "shell/paragraph_lines.h"
 
 namespace shell {
 
 namespace {
 
 constexpr std::string_view kWordTooLong = "\aWORD TOO LONG";
-
-// 1-based position of the rightmost break character among the first `width`
-// characters of text, or 0 when there is none.
-int rightmost_break(std::string_view text, int width, std::string_view breaks) {
-  for (int position = width; position >= 1; --position) {
-    if (breaks.find(text[static_cast<std::size_t>(position - 1)]) != std::string_view::npos) {
-      return position;
-    }
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -43,24 +34,20 @@ ParagraphEnd Lesson::print_paragraph(const Paragraph& paragraph) {
     if (row > rt::kTextRows) return {row};
     con_.locate(row, paragraph.left);
     const bool on_last_row = row == rt::kTextRows;
-    if (static_cast<int>(rest.size()) < paragraph.width) {
-      print_final_piece(rest, on_last_row);
-      return {row};
-    }
-    const int position = rightmost_break(rest, paragraph.width, settings_.break_characters);
-    if (position == 0) {
+    const std::optional<WrappedLine> wrapped =
+        first_wrapped_line(rest, paragraph.width, settings_.break_characters);
+    if (!wrapped) {
       report_word_too_long(row);
       return {row};
     }
-    const std::string_view piece = rest.substr(0, static_cast<std::size_t>(position));
     const int next_row = row + (paragraph.spacing == Spacing::Single ? 1 : 2);
-    if (next_row > rt::kTextRows) {
-      // The rest would fall below the screen; this line is the last one shown.
-      print_final_piece(piece, on_last_row);
+    // The last line, or the last one shown when the rest would fall below the screen.
+    if (wrapped->last || next_row > rt::kTextRows) {
+      print_final_piece(wrapped->line, on_last_row);
       return {row};
     }
-    con_.print_text(piece, !on_last_row);
-    rest.remove_prefix(piece.size());
+    con_.print_text(wrapped->line, !on_last_row);
+    rest = wrapped->rest;
     row = next_row;
   }
 }

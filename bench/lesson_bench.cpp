@@ -8,6 +8,7 @@
 
 #include "joiner/drill_program.h"
 #include "runtime/headless/headless_console.h"
+#include "runtime/start/program.h"
 #include "tense/drill_program.h"
 
 namespace {

@@ -7,7 +7,8 @@
 namespace joiner {
 
 rt::DrillProgram drill_program() {
-  return shell::drill_program_of<JoinerDrill>("joiner", SentenceBank(kSentenceBank), check_bank);
+  return shell::drill_program_of<JoinerDrill>(rt::kJoinerProgram, SentenceBank(kSentenceBank),
+                                              check_bank);
 }
 
 }  // namespace joiner

@@ -1,12 +1,13 @@
 // How the joiner drill sets the lesson routines both drills carry.
 #pragma once
 
+#include "runtime/core/suite_program.h"
 #include "shell/settings.h"
 
 namespace joiner {
 
 inline constexpr shell::DrillSettings kLessonSettings{
-    .program_name = "joiner",
+    .program_name = rt::kJoinerProgram.name,
     .picture_file = "joiner.PIC",
     .title_clears_screen = false,
     .centring_base = 20,

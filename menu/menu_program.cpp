@@ -6,28 +6,29 @@
 namespace menu {
 
 rt::DrillProgram menu_program(std::span<const LessonChoice> lessons) {
-  return {std::string(kProgramName),
+  return {std::string(rt::kMenuProgram.name), std::string(rt::kMenuProgram.title),
           [lessons](rt::Console& console) {
             LessonMenu lesson_menu(console, lessons);
             lesson_menu.run();
           },
           // The banks are looked for afresh each time the menu comes back, so a file the
           // teacher has just put in or mended shows at once.
-          [lessons](const rt::LessonFiles& files, std::function<void(rt::Console&)>& run) {
+          [lessons](const rt::LessonFiles& files) -> rt::FilesTaken {
             // Refused as an unknown option is: a bank given here would be dropped unseen.
             if (files.bank) {
-              const std::string name(kProgramName);
+              const std::string name(rt::kMenuProgram.name);
               rt::tell(name,
                        "takes no --bank: it lists the banks it finds; tense and joiner "
                        "take --bank");
-              return rt::usage_text(name);
+              return {{}, rt::usage_text(name)};
             }
-            run = [lessons, files](rt::Console& console) {
-              LessonMenu lesson_menu(console, lessons, find_banks(files.bank_folders, lessons),
-                                     files.results.value_or(""));
-              lesson_menu.run();
-            };
-            return std::string();
+            return {[lessons, files](rt::Console& console) {
+                      LessonMenu lesson_menu(console, lessons,
+                                             find_banks(files.bank_folders, lessons),
+                                             files.results.value_or(""));
+                      lesson_menu.run();
+                    },
+                    {}};
           }};
 }
 

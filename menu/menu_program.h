@@ -5,11 +5,9 @@
 #include <string_view>
 
 #include "menu/lesson_menu.h"
-#include "runtime/start/program.h"
+#include "runtime/core/suite_program.h"
 
 namespace menu {
-
-constexpr std::string_view kProgramName = "menu";
 
 // Each run builds a fresh menu offering these lessons (they must outlive the program).
 rt::DrillProgram menu_program(std::span<const LessonChoice> lessons);

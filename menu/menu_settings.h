@@ -12,7 +12,7 @@ namespace menu {
 // practice or score report, so it carries none of their texts.
 inline constexpr shell::DrillSettings kLessonSettings = [] {
   shell::DrillSettings settings = tense::kLessonSettings;
-  settings.program_name = kProgramName;
+  settings.program_name = rt::kMenuProgram.name;
   settings.picture_file = "menu.pic";
   settings.centred_records_cursor = false;
   settings.praise_texts = {};

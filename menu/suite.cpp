@@ -15,9 +15,9 @@ namespace {
 
 constexpr std::array<menu::LessonChoice, 2> kLessons = {{
     // Each drill's check of a bank file, its records left out: the list keeps no more.
-    {"tense", "The six tenses",
+    {rt::kTenseProgram.name, "The six tenses",
      [](const std::string& file) -> teacher::CheckedBank<> { return tense::check_bank(file); }},
-    {"joiner", "Linking verbs and predicate complements",
+    {rt::kJoinerProgram.name, "Linking verbs and predicate complements",
      [](const std::string& file) -> teacher::CheckedBank<> { return joiner::check_bank(file); }},
 }};
 
@@ -46,7 +46,7 @@ StartChoice choose_program(std::string_view invoked_as, std::span<const std::str
   if (!args.empty()) {
     if (const rt::DrillProgram* program = find_program(args.front())) return {program, 1};
   }
-  return {find_program(menu::kProgramName), 0};
+  return {find_program(rt::kMenuProgram.name), 0};
 }
 
 }  // namespace suite

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "menu/lesson_menu.h"
-#include "runtime/start/program.h"
+#include "runtime/core/suite_program.h"
 
 namespace suite {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/start/program.h"
+#include "runtime/core/suite_program.h"
 #include "teacher/bank_file.h"
 
 namespace shell {
@@ -17,28 +17,28 @@ namespace shell {
 // Drill is built on the console and the sentences it asks; check_bank reads and checks a
 // teacher's bank file as the drill reads it. Each run builds a fresh drill.
 template <typename Drill, typename Record>
-rt::DrillProgram drill_program_of(std::string_view name, std::span<const Record> built_in,
+rt::DrillProgram drill_program_of(rt::ProgramName name, std::span<const Record> built_in,
                                   teacher::CheckedBank<Record> (*check_bank)(const std::string&)) {
   using Bank = teacher::CheckedBank<Record>;
-  const std::string program_name(name);
-  auto take_files = [program_name, built_in, check_bank](
-                        const rt::LessonFiles& files,
-                        std::function<void(rt::Console&)>& run) -> std::string {
+  const std::string program_name(name.name);
+  auto take_files = [program_name, built_in,
+                     check_bank](const rt::LessonFiles& files) -> rt::FilesTaken {
     std::shared_ptr<const Bank> bank;
     if (files.bank) {
       Bank checked = check_bank(*files.bank);
-      if (!checked.faults.empty())
-        return teacher::describe_bank_faults(*files.bank, checked.faults);
+      if (!checked.faults.empty()) {
+        return {{}, teacher::describe_bank_faults(*files.bank, checked.faults)};
+      }
       bank = std::make_shared<const Bank>(std::move(checked));
     }
-    run = [bank, built_in, program_name, results = files.results](rt::Console& console) {
-      Drill drill(console, bank ? std::span<const Record>(bank->records) : built_in);
-      if (results) drill.keep_results({*results, program_name, bank ? bank->title : ""});
-      drill.run();
-    };
-    return {};
+    return {[bank, built_in, program_name, results = files.results](rt::Console& console) {
+              Drill drill(console, bank ? std::span<const Record>(bank->records) : built_in);
+              if (results) drill.keep_results({*results, program_name, bank ? bank->title : ""});
+              drill.run();
+            },
+            {}};
   };
-  return {program_name,
+  return {program_name, std::string(name.title),
           [](rt::Console& console) {
             Drill drill(console);
             drill.run();

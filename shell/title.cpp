@@ -1,5 +1,6 @@
 // The title picture and the way out to the lesson menu.
 #include "runtime/core/screen.h"
+#include "runtime/core/suite_program.h"
 #include "shell/lesson.h"
 
 namespace shell {
@@ -14,6 +15,6 @@ void Lesson::show_title_picture() {
   con_.draw_line(0, 0, 3, 3, rt::kBlack, rt::LineKind::FilledBox);
 }
 
-void Lesson::leave_to_menu() { con_.run_program("menu"); }
+void Lesson::leave_to_menu() { con_.run_program(rt::kMenuProgram.name); }
 
 }  // namespace shell

@@ -7,7 +7,8 @@
 namespace tense {
 
 rt::DrillProgram drill_program() {
-  return shell::drill_program_of<TenseDrill>("tense", SentenceBank(kSentenceBank), check_bank);
+  return shell::drill_program_of<TenseDrill>(rt::kTenseProgram, SentenceBank(kSentenceBank),
+                                             check_bank);
 }
 
 }  // namespace tense

@@ -1,7 +1,7 @@
 // The tense drill as a program the runtime can start, restart and fuzz.
 #pragma once
 
-#include "runtime/start/program.h"
+#include "runtime/core/suite_program.h"
 
 namespace tense {
 

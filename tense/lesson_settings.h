@@ -1,12 +1,13 @@
 // How the tense drill sets the lesson routines both drills carry.
 #pragma once
 
+#include "runtime/core/suite_program.h"
 #include "shell/settings.h"
 
 namespace tense {
 
 inline constexpr shell::DrillSettings kLessonSettings{
-    .program_name = "tense",
+    .program_name = rt::kTenseProgram.name,
     .picture_file = "tense.pic",
     .title_clears_screen = true,
     .centring_base = 21,

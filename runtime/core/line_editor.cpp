@@ -3,12 +3,11 @@
 
 #include "runtime/core/console.h"
 #include "runtime/core/keys.h"
+#include "runtime/core/suite_program.h"
 #include "runtime/core/text_grid.h"
 
 namespace rt {
 namespace {
-
-constexpr std::string_view kMenuProgram = "menu";
 
 // Back one column, a blank over the character there, and back again where the next goes.
 constexpr char kEraseLeftCodes[] = {kStepLeft, ' ', kStepLeft};
@@ -27,7 +26,7 @@ std::string Console::edit_line(const LineField& field) {
   std::string line;
   for (;;) {
     const std::string key = wait_for_key();
-    if (key == kEscapeKey) run_program(kMenuProgram);
+    if (key == kEscapeKey) run_program(kMenuProgram.name);
     if (key == kEnterKey && (field.ends_empty || !line.empty())) return line;
     if (erases(key, field)) {
       if (!line.empty()) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "runtime/core/suite_program.h"
 #include "runtime/headless/headless_backend.h"
 
 #ifndef DRILLS_VERSION
@@ -139,7 +140,8 @@ std::string usage_text(const std::string& program_name) {
 }
 
 std::string version_text(const std::string& program_name) {
-  return program_name + " (grammar-drills) " DRILLS_VERSION "\n";
+  if (program_name == kSuiteName) return program_name + " " DRILLS_VERSION "\n";
+  return program_name + " (" + std::string(kSuiteName) + ") " DRILLS_VERSION "\n";
 }
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -85,9 +86,21 @@ std::string suite_usage(std::span<const DrillProgram> suite) {
   if (suite.empty()) return {};
   std::string names;
   for (const DrillProgram& each : suite) names += (names.empty() ? "" : "|") + each.name;
-  return "\n  grammar-drills [" + names +
+  return "\n  " + std::string(kSuiteName) + " [" + names +
          "] [OPTIONS] starts the program named (the menu when\n"
          "  none is), as do the links of those names beside it.\n";
+}
+
+// The name help, version and usage go by: the suite's own when the suite's executable is
+// started under its own name (or any other), the program's when under its link's.
+std::string shown_name(const char* invoked_as, const DrillProgram& program,
+                       std::span<const DrillProgram> suite) {
+  if (suite.empty()) return program.name;
+  const std::string invoked = std::filesystem::path(invoked_as).filename().string();
+  for (const DrillProgram& each : suite) {
+    if (each.name == invoked) return invoked;
+  }
+  return std::string(kSuiteName);
 }
 
 }  // namespace
@@ -104,16 +117,17 @@ int drill_main(int argc, char** argv, const DrillProgram& given_program,
   args.insert(args.end(), argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   const ParsedOptions parsed = parse_options(args);
   DrillProgram program = given_program;
+  const std::string shown = shown_name(argc > 0 ? argv[0] : "", program, suite);
   switch (parsed.action) {
     case ParsedOptions::Action::Help:
-      std::cout << usage_text(program.name) << suite_usage(suite) << std::flush;
+      std::cout << usage_text(shown) << suite_usage(suite) << std::flush;
       return kStatusOk;
     case ParsedOptions::Action::Version:
-      std::cout << version_text(program.name) << std::flush;
+      std::cout << version_text(shown) << std::flush;
       return kStatusOk;
     case ParsedOptions::Action::Error:
-      tell(program.name, parsed.error);
-      std::cerr << usage_text(program.name);
+      tell(shown, parsed.error);
+      std::cerr << usage_text(shown);
       return kStatusUsage;
     case ParsedOptions::Action::Run:
       break;

@@ -43,8 +43,9 @@ std::string with_lesson_files(const DrillOptions& options,
     }
     return {};
   }
-  const LessonFiles files{options.bank_file, options.results_file, bank_folders};
-  return program.take_files(files, program.run);
+  FilesTaken taken = program.take_files({options.bank_file, options.results_file, bank_folders});
+  if (taken.faults.empty()) program.run = std::move(taken.run);
+  return taken.faults;
 }
 
 bool announce_program(EventSink& events, const DrillProgram& program, const ProgramExit& exit) {
@@ -86,7 +87,7 @@ int run_programs(FrontEnd& front_end, const DrillProgram& first, const DrillOpti
       std::cerr << faults;
       continue;
     }
-    front_end.display().hand_over(configured.name, configured.name);
+    front_end.display().hand_over(configured.name, configured.title);
     program = std::move(configured);
     program_options = next_options;
   }

@@ -53,7 +53,7 @@ class WindowFrontEnd final : public FrontEnd {
 int run_in_window(const DrillOptions& options, const DrillProgram& first,
                   std::span<const DrillProgram> suite) {
   WindowOptions window = options.window;
-  window.title = first.name;
+  window.title = first.title;
   window.program_name = first.name;
   std::string error;
   std::unique_ptr<WindowBackend> backend = open_window_module(window, error);

@@ -39,8 +39,7 @@ start_drill() {
 }
 start_drill "$@" &
 drill_pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$(basename "$program")\$" |
-         head -n1)
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$drill_pid" | head -n1)
 [ -n "$window" ] || exit 124
 sleep 0.5  # the drill reaches its first prompt
 xdotool windowfocus --sync "$window" key --clearmodifiers Escape

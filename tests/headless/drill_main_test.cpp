@@ -71,7 +71,7 @@ Outcome run_main(std::vector<std::string> args, const std::string& input = "") {
   auto* old_out = std::cout.rdbuf(out.rdbuf());
   auto* old_err = std::cerr.rdbuf(err.rdbuf());
   const int status =
-      rt::drill_main(static_cast<int>(args.size()), argv.data(), {"drill", tiny_drill});
+      rt::drill_main(static_cast<int>(args.size()), argv.data(), {"drill", "A drill", tiny_drill});
   std::cout.rdbuf(old_out);
   std::cerr.rdbuf(old_err);
   ::dup2(old_in, STDIN_FILENO);

@@ -25,7 +25,7 @@ TEST(RunDrill, RestartGivesAFreshRunOnAResetConsole) {
   std::vector<bool> screen_blank_at_start;
   int runs = 0;
   const rt::DrillProgram program{
-      "drill", [&](rt::Console& console) {
+      "drill", "A drill", [&](rt::Console& console) {
         CountingDrill drill(console);
         answers_at_start.push_back(drill.answers);
         const auto bytes = console.screen().bytes();
@@ -66,7 +66,7 @@ TEST(RunDrill, EveryOtherEndComesBack) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     rt::HeadlessConsole headless;
-    EXPECT_EQ(rt::run_drill(headless.console, {"drill", row.run}).kind, row.kind);
+    EXPECT_EQ(rt::run_drill(headless.console, {"drill", "A drill", row.run}).kind, row.kind);
     EXPECT_EQ(headless.event_log().find("restart"), std::string::npos);
   }
 }
@@ -74,7 +74,7 @@ TEST(RunDrill, EveryOtherEndComesBack) {
 // The headless mode's own end is no exit a window could see: it passes the loop by.
 TEST(RunDrill, KeysUsedUpPassesThrough) {
   rt::HeadlessConsole headless;
-  const rt::DrillProgram waits_for_a_key{"drill", [](rt::Console& c) {
+  const rt::DrillProgram waits_for_a_key{"drill", "A drill", [](rt::Console& c) {
                                            while (c.poll_key().empty()) c.idle();
                                          }};
   EXPECT_THROW(rt::run_drill(headless.console, waits_for_a_key), rt::KeysUsedUp);

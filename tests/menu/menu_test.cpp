@@ -132,23 +132,55 @@ TEST(Suite, EveryLessonOfTheMenuIsAProgramOfTheSuite) {
     SCOPED_TRACE(std::string(lesson.program));
     EXPECT_NE(suite::find_program(lesson.program), nullptr);
   }
-  EXPECT_NE(suite::find_program(menu::kProgramName), nullptr);
+  EXPECT_NE(suite::find_program(rt::kMenuProgram.name), nullptr);
   EXPECT_EQ(suite::find_program("grammar-drills"), nullptr);
 }
 
-TEST(Suite, TheUsageNamesThePrograms) {
+// The standard output of a built program given these arguments; its status must be 0.
+std::string output_of(const std::string& program, const std::string& arguments) {
   const std::string command =
-      (std::filesystem::path(TEST_BIN_DIR) / "grammar-drills").string() + " --help";
+      (std::filesystem::path(TEST_BIN_DIR) / program).string() + " " + arguments;
   std::FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string usage;
+  if (pipe == nullptr) return "popen failed";
+  std::string output;
   std::array<char, 256> buffer{};
   while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-    usage += buffer.data();
+    output += buffer.data();
   }
-  EXPECT_EQ(::pclose(pipe), 0);
+  EXPECT_EQ(::pclose(pipe), 0) << command;
+  return output;
+}
+
+TEST(Suite, TheUsageNamesThePrograms) {
+  const std::string usage = output_of("grammar-drills", "--help");
   EXPECT_NE(usage.find("grammar-drills [menu|tense|joiner] [OPTIONS]"), std::string::npos) << usage;
   EXPECT_NE(usage.find("--headless"), std::string::npos) << usage;
+}
+
+// The suite's executable names the suite; each link beside it names its program.
+TEST(Suite, HelpAndVersionNameTheSuiteOrTheLink) {
+  struct Row {
+    std::string program;
+    std::string arguments;
+    std::string first_line;
+  };
+  const std::vector<Row> rows = {
+      {"grammar-drills", "--version", "grammar-drills 1.0.0"},
+      {"grammar-drills", "tense --version", "grammar-drills 1.0.0"},
+      {"menu", "--version", "menu (grammar-drills) 1.0.0"},
+      {"tense", "--version", "tense (grammar-drills) 1.0.0"},
+      {"joiner", "--version", "joiner (grammar-drills) 1.0.0"},
+      {"grammar-drills", "--help", "usage: grammar-drills [--fullscreen]"},
+      {"menu", "--help", "usage: menu [--fullscreen]"},
+      {"joiner", "--help", "usage: joiner [--fullscreen]"},
+  };
+  for (const Row& row : rows) {
+    const std::string output = output_of(row.program, row.arguments);
+    EXPECT_EQ(output.substr(0, output.find_first_of(" \n", row.first_line.size() - 1)),
+              row.first_line)
+        << row.program << " " << row.arguments << ":\n"
+        << output;
+  }
 }
 
 }  // namespace

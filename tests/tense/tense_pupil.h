@@ -232,7 +232,7 @@ struct PupilRig {
   }
 
   rt::ProgramExit play() {
-    return rt::run_drill(console, {"tense", [this](rt::Console& run_console) {
+    return rt::run_drill(console, {"tense", "", [this](rt::Console& run_console) {
                                      tense::TenseDrill drill(run_console);
                                      pupil.attach(&drill);
                                      drill.run();

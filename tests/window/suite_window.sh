@@ -1,8 +1,8 @@
 #!/bin/bash
 # The suite in one window, under Xvfb with a window manager (openbox), driven by xdotool:
 # menu -> tense -> Escape -> menu -> joiner -> Escape -> menu -> Q. Every hand-over keeps
-# the same X window (same id, same size), each screen is checked by its pixels against the
-# headless mode's screen at the same point, full screen and muted sound stay as they were,
+# the same X window (same id, same size, titled for the program shown), each screen is
+# checked by its pixels against the headless mode's screen at the same point, full screen and muted sound stay as they were,
 # and Q ends with status 0. The times from the key to the next program's first screen are
 # printed and held to a limit.
 #   suite_window.sh BIN_DIR PROBE
@@ -77,9 +77,18 @@ hand_over() {
   [ "$(window_of "$drill_pid")" = "$window_id" ] || fail "$what: not the same window"
   geometry=$(xdotool getwindowgeometry "$window_id" | tail -n +2)
   [ "$geometry" = "$window_geometry" ] || fail "$what: the window moved or changed size: $geometry"
-  name=$(basename "$png" .png)
-  [ "$(xdotool getwindowname "$window_id")" = "$name" ] ||
-    fail "$what: the window is named '$(xdotool getwindowname "$window_id")', not $name"
+  has_title "$(basename "$png" .png)" "$what"
+}
+# has_title PROGRAM WHAT: the window's title is what a pupil sees for that program.
+has_title() {
+  local title
+  case $1 in
+    menu) title="Grammar drills" ;;
+    tense) title="Grammar drills: the six tenses" ;;
+    joiner) title="Grammar drills: linking verbs" ;;
+  esac
+  [ "$(xdotool getwindowname "$window_id")" = "$title" ] ||
+    fail "$2: the window is named '$(xdotool getwindowname "$window_id")', not '$title'"
 }
 
 echo "--- the menu opens in a window with the suite's icon"
@@ -92,6 +101,7 @@ shows "$work/menu.png" "the menu's first screen" || finish
 xdotool windowfocus --sync "$window_id"
 window_geometry=$(xdotool getwindowgeometry "$window_id" | tail -n +2)
 xprop -id "$window_id" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32-pixel icon"
+has_title menu "the menu's first screen"
 
 echo "--- menu -> tense -> menu -> joiner -> menu, in the same window"
 hand_over Return "$work/tense.png" "menu, Enter -> tense"

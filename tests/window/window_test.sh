@@ -11,7 +11,8 @@ source "$(dirname "$0")/window_session.sh"
 echo "--- Escape at the first prompt starts menu"
 if start_drill tense -- --mute; then
   name=$(xdotool getwindowname "$window_id")
-  [ "$name" = tense ] || fail "the window is named '$name', not tense"
+  [ "$name" = "Grammar drills: the six tenses" ] ||
+    fail "the window is named '$name', not 'Grammar drills: the six tenses'"
   xdotool key --clearmodifiers Escape
   if wait_for_end 10 "Escape"; then
     [ "$drill_status" -eq 0 ] || fail "Escape: exit status $drill_status, expected 0"

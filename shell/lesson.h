@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -166,6 +167,9 @@ class Lesson {
   CursorPlace saved_cursor_;
   std::optional<ResultsTarget> results_;
   std::vector<teacher::WrongAnswer> wrong_answers_;
+  // Writes the results line beside the score report, which never waits for another
+  // program's lock on the file; joined when the lesson ends, so no line is lost.
+  std::jthread results_writer_;
 };
 
 // A number joined into a text: a blank then its digits, 5 -> " 5".

@@ -1,8 +1,8 @@
 // The end of a run: the score with its percentage, and the offer to play again.
 #include <ctime>
-#include <iostream>
 #include <string>
 
+#include "runtime/core/messages.h"
 #include "shell/lesson.h"
 
 namespace shell {
@@ -64,8 +64,9 @@ void Lesson::note_wrong_answer(std::string_view typed, std::string_view expected
   if (scoring()) wrong_answers_.push_back({std::string(typed), std::string(expected)});
 }
 
-// The lesson is whole once its score report is reached, whatever the pupil does next. A
-// line that cannot be written is told on stderr; the pupil sees the report all the same.
+// The lesson is whole once its score report is reached, whatever the pupil does next. The
+// line is written beside the report, which shows at once; one that cannot be written is
+// told on stderr.
 void Lesson::write_results(const Score& score) {
   if (!results_) return;
   const teacher::LessonResult result{.drill = results_->drill,
@@ -79,10 +80,13 @@ void Lesson::write_results(const Score& score) {
   const std::time_t now = std::time(nullptr);
   std::tm local_time{};
   ::localtime_r(&now, &local_time);
-  if (const std::string error = teacher::append_result(results_->file, result, local_time);
-      !error.empty()) {
-    std::cerr << results_->drill << ": " << error << '\n';
-  }
+  results_writer_ =
+      std::jthread([file = results_->file, drill = results_->drill, result, local_time] {
+        if (const std::string error = teacher::append_result(file, result, local_time);
+            !error.empty()) {
+          rt::tell(drill, error);
+        }
+      });
 }
 
 }  // namespace shell

@@ -2,15 +2,19 @@
 // example bank with its screens read back and its line in the results file, a bank with
 // faults that starts nothing, ten lessons writing one results file at once, and names
 // with accents typed into both drills.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "joiner/bank_check.h"
@@ -465,4 +469,59 @@ TEST(LessonFiles, TwoPupilsAsTwoUsersWriteOneClassFileInASharedFolder) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_NE(lines[1].find(",P20001,Lee,"), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find(",P20002,Lee,"), std::string::npos) << lines[2];
+}
+
+// Another program holds the class file's lock (a spreadsheet open on it, a backup): the score
+// report shows at once, and the line is written as soon as the lock is let go.
+TEST(LessonFiles, ALockHeldElsewhereNeverHoldsUpTheScoreReport) {
+  using Clock = std::chrono::steady_clock;
+  test_support::TempFolder work;
+  const fs::path results = work.write("class.csv", "");
+  constexpr auto kLockHeld = std::chrono::milliseconds(1500);
+  int locked[2];
+  ASSERT_EQ(::pipe(locked), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {  // the other program: takes the write lock, holds it a while
+    const int fd = ::open(results.c_str(), O_RDWR);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (fd < 0 || ::fcntl(fd, F_SETLK, &lock) != 0) ::_exit(1);
+    (void)::write(locked[1], "L", 1);
+    std::this_thread::sleep_for(kLockHeld);
+    ::_exit(0);
+  }
+  ::close(locked[1]);
+  char ready = 0;
+  ASSERT_EQ(::read(locked[0], &ready, 1), 1);
+  ::close(locked[0]);
+
+  const fs::path folder = work / "lesson";
+  fs::create_directory(folder);
+  const fs::path script = work.write("tense.script", tense_script(folder, "Ann"));
+  const std::string command = "XDG_CONFIG_HOME=" + quoted_path(work.path()) + " " +
+                              quoted_path(program("tense")) + " --headless --clock 36000 --data " +
+                              quoted_path(data_dir()) + " --script " + quoted_path(script) +
+                              " --results " + quoted_path(results) + " 2>&1";
+  const auto start = Clock::now();
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  // The report asks whether to play again: the last "ready" before the program leaves.
+  std::vector<std::pair<std::string, Clock::duration>> events;
+  char line[4096];
+  while (std::fgets(line, sizeof line, pipe) != nullptr) {
+    std::string text = line;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    events.emplace_back(text, Clock::now() - start);
+  }
+  EXPECT_EQ(::pclose(pipe), 0);
+  int status = 0;
+  ::waitpid(holder, &status, 0);
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events.back().first, "run menu");
+  const auto& report = events[events.size() - 2];
+  EXPECT_EQ(report.first, "ready");
+  EXPECT_LT(report.second, kLockHeld / 2) << "the score report waited for the lock";
+  EXPECT_NE(results_line_after_date(results).find(",built-in,Ann,Lee,"), std::string::npos);
 }

@@ -25,6 +25,9 @@ constexpr double kWaitStepMs = 5;           // the step of a blocking tune's wai
 constexpr double kFrameMs = 16;             // one display frame at 60 Hz
 constexpr double kAudioLeadSeconds = 0.03;  // notes start this far ahead of the audio clock
 constexpr double kMsPerSecond = 1000;
+// About ten seconds of blinking with no key, then the cursor rests lit: each change of a
+// blink costs the browser a frame in all its processes (a window's blink costs little).
+constexpr int kBlinksBeforeRest = 19;
 
 // 0xAARRGGBB words to the canvas's bytes R, G, B, A (the module's memory is little-endian).
 std::uint32_t argb_to_rgba(std::uint32_t argb) {
@@ -263,7 +266,7 @@ void BrowserBackend::place_cursor(const Rect& shown) {
     cell = changed_area(shown_rgba_, lit_frame_);
   }
   page::show_cursor(reinterpret_cast<const std::uint8_t*>(lit_frame_.data()), cell, shown,
-                    cursor_moved_, kCursorBlinkMs);
+                    {cursor_moved_, kCursorBlinkMs, kBlinksBeforeRest});
   cursor_changed_ = false;
   cursor_moved_ = false;
 }

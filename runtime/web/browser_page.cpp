@@ -39,9 +39,10 @@ EM_JS(void, page_show_frame, (const void* rgba, int x_begin, int y_begin, int x_
   browserPage.showFrame(rgba, [x_begin, y_begin, x_end, y_end], canvas_w, canvas_h, x, y, w, h);
 });
 EM_JS(void, page_show_cursor, (const void* rgba, int x_begin, int y_begin, int x_end, int y_end,
-                              int x, int y, int w, int h, int restart, double blink_half_ms), {
+                              int x, int y, int w, int h, int restart, double blink_half_ms,
+                              int blinks), {
   browserPage.showCursor(rgba, [x_begin, y_begin, x_end, y_end], x, y, w, h, !!restart,
-                         blink_half_ms);
+                         blink_half_ms, blinks);
 });
 EM_JS(void, page_mark_first_frame, (), { performance.mark("first-frame"); });
 EM_JS(void, page_toggle_fullscreen, (), { browserPage.toggleFullscreen(); });
@@ -112,10 +113,9 @@ void show_frame(const std::uint8_t* rgba, SourceArea changed, Size canvas_px, Re
                   canvas_px.h, shown_px.x, shown_px.y, shown_px.w, shown_px.h);
 }
 
-void show_cursor(const std::uint8_t* rgba, SourceArea cell, Rect shown_px, bool restart,
-                 double blink_half_ms) {
+void show_cursor(const std::uint8_t* rgba, SourceArea cell, Rect shown_px, CursorBlink blink) {
   page_show_cursor(rgba, cell.x_begin, cell.y_begin, cell.x_end, cell.y_end, shown_px.x, shown_px.y,
-                   shown_px.w, shown_px.h, restart ? 1 : 0, blink_half_ms);
+                   shown_px.w, shown_px.h, blink.restart ? 1 : 0, blink.half_ms, blink.blinks);
 }
 
 void mark_first_frame() { page_mark_first_frame(); }

@@ -20,10 +20,15 @@ Size screen_area_px();  // where the screen may go, in device pixels
 bool take_resized();    // the screen area changed size since the last call
 // Draws the changed area of the 320x200 RGBA frame on a canvas of canvas_px shown at shown_px.
 void show_frame(const std::uint8_t* rgba, SourceArea changed, Size canvas_px, Rect shown_px);
+// How the page blinks the cursor on its own: restart starts it lit; after blinks it rests lit.
+struct CursorBlink {
+  bool restart = false;
+  double half_ms = 0;
+  int blinks = 0;
+};
 // The text cursor over the canvas: the cell's pixels from a 320x200 RGBA frame, or hidden
-// for an empty cell; restart starts its blink lit. The page blinks it on its own.
-void show_cursor(const std::uint8_t* rgba, SourceArea cell, Rect shown_px, bool restart,
-                 double blink_half_ms);
+// for an empty cell.
+void show_cursor(const std::uint8_t* rgba, SourceArea cell, Rect shown_px, CursorBlink blink);
 void mark_first_frame();   // a performance mark, "first-frame", for the benchmark
 void install();            // takes the page's elements; once, before anything else
 void toggle_fullscreen();  // only from a key or click handler: browsers ask for a gesture

@@ -10,7 +10,7 @@ var browserPage = {
   resized: true,
   placed: "",            // the canvas's place on the page, as last set
   cursor: null,          // the text cursor's own small canvas, over the screen
-  blink: null,           // its blinking, run by the page (no work for the module)
+  blink: null,           // its blink's interval timer, run by the page (no work for the module)
   endRest: null,         // ends the current rest early; null when none is pending
   audio: null,
   master: null,
@@ -37,13 +37,32 @@ var browserPage = {
     }).observe(area);
 
     // A hidden field keeps the focus, so that a tablet shows its keyboard and its
-    // keyboard's text arrives; real keys are taken before they reach it.
+    // keyboard's text arrives; real keys are taken before they reach it. It holds one
+    // selected blank, never a caret: a focused caret blinks, and each blink costs the
+    // browser a whole frame. What a tablet types replaces the blank.
     var field = document.getElementById("keys");
-    field.addEventListener("input", function (event) {
-      if (event.data) page.typed.push(event.data.slice(0, 60));
-      field.value = "";
+    var restField = function () {
+      field.value = " ";
+      field.select();
+    };
+    var takeTyped = function (text) {
+      if (text) page.typed.push(text.slice(0, 60));
+      restField();
       page.wake();
+    };
+    // A key that a composition takes (a dead accent, an input method's) is not the
+    // drill's: the composed text comes when the composition ends. Listening here first,
+    // before the module's own listener, keeps the key from it.
+    window.addEventListener("keydown", function (event) {
+      if (event.isComposing || event.keyCode === 229 || event.key === "Dead") {
+        event.stopImmediatePropagation();
+      }
+    }, true);
+    field.addEventListener("input", function (event) {
+      if (event.isComposing || event.inputType === "insertCompositionText") return;
+      takeTyped(event.data);
     });
+    field.addEventListener("compositionend", function (event) { takeTyped(event.data); });
     field.addEventListener("blur", function () {
       setTimeout(function () { field.focus({ preventScroll: true }); }, 0);
     });
@@ -59,6 +78,7 @@ var browserPage = {
         focusAndListen();
       });
     }
+    restField();
     field.focus({ preventScroll: true });
   },
 
@@ -113,12 +133,13 @@ var browserPage = {
   },
 
   // changed: [xBegin, yBegin, xEnd, yEnd] of the cursor's pixels in the frame; empty hides it.
-  showCursor: function (rgba, changed, x, y, width, height, restart, blinkHalfMs) {
+  showCursor: function (rgba, changed, x, y, width, height, restart, blinkHalfMs, blinks) {
     var page = browserPage;
     var cursor = page.cursor;
     var sx = changed[0], sy = changed[1], sw = changed[2] - sx, sh = changed[3] - sy;
     if (sw <= 0 || sh <= 0) {
       cursor.style.display = "none";
+      page.stopBlink();
       return;
     }
     var screenWidth = page.source.width, screenHeight = page.source.height;
@@ -136,11 +157,27 @@ var browserPage = {
     cursor.style.width = sw * px + "px";
     cursor.style.height = sh * py + "px";
     cursor.style.display = "block";
-    if (restart || !page.blink) {
-      if (page.blink) page.blink.cancel();
-      page.blink = cursor.animate([{ opacity: 1 }, { opacity: 0 }], {
-        duration: 2 * blinkHalfMs, iterations: Infinity, easing: "steps(2, jump-none)" });
-    }
+    if (restart || !page.blink) page.startBlink(blinkHalfMs, blinks);
+  },
+
+  // The cursor blinks as in the window: lit, then a change every half blink and nothing
+  // between. After that many blinks with no key it rests lit, as a desktop's text fields
+  // do: each change costs the browser a whole frame in every one of its processes.
+  startBlink: function (blinkHalfMs, blinks) {
+    var page = browserPage;
+    page.stopBlink();
+    page.cursor.style.visibility = "visible";
+    var left = blinks;
+    page.blink = setInterval(function () {
+      var style = page.cursor.style;
+      style.visibility = style.visibility === "hidden" || --left < 0 ? "visible" : "hidden";
+      if (left < 0) clearInterval(page.blink);
+    }, blinkHalfMs);
+  },
+
+  stopBlink: function () {
+    clearInterval(browserPage.blink);
+    browserPage.blink = null;
   },
 
   toggleFullscreen: function () {

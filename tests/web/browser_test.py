@@ -13,6 +13,8 @@
                                  are dropped: the menu stays, then takes a key typed later
   browser_test.py address PROGRAM  a bad ?clock= and ?drill=, short and over-long: each is
                                  ignored with a warning on the console, never in silence
+  browser_test.py deadkey DRILL  accented names typed with dead keys (a composition: the
+                                 accent, then the letter) give the composed letters
 
 Options: --site DIR --usb-site DIR --bin DIR (the native programs) --source DIR --work DIR.
 Exit status 0 passed, 1 failed, 77 skipped (no site was built: emscripten or chromium
@@ -253,6 +255,24 @@ class Page:
         else:
             raise Failure("the browser test cannot send script line '%s'" % line)
 
+    def compose(self, accent, letter, composed):
+        """A dead key's composition as chromium gets it from a German or French keyboard:
+        the dead key opens it with the accent, the letter's key ends it with the letter."""
+        self.browser.send("Input.dispatchKeyEvent", {
+            "type": "keyDown", "key": "Dead", "code": "Equal", "windowsVirtualKeyCode": 229})
+        self.browser.send("Input.imeSetComposition", {
+            "text": accent, "selectionStart": 1, "selectionEnd": 1})
+        self.browser.send("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": "Dead", "code": "Equal", "windowsVirtualKeyCode": 229})
+        code = "Key" + letter.upper()
+        self.browser.send("Input.dispatchKeyEvent", {
+            "type": "keyDown", "key": letter, "code": code,
+            "windowsVirtualKeyCode": ord(letter.upper())})
+        self.browser.send("Input.insertText", {"text": composed})
+        self.browser.send("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": letter, "code": code,
+            "windowsVirtualKeyCode": ord(letter.upper())})
+
     def key(self, key, code, virtual_key, text):
         down = {"type": "keyDown", "key": key, "code": code,
                 "windowsVirtualKeyCode": virtual_key, "nativeVirtualKeyCode": virtual_key}
@@ -439,8 +459,40 @@ def test_address(args, program):
     print("%s: a bad or over-long ?clock= and ?drill= are each told on the console" % program)
 
 
+# Names typed with dead keys: each row the page's keys (a script line, or a composition:
+# the accent, the letter, the composed letter) and the headless script line that must give
+# the same screen.
+DEAD_KEY_ROWS = [
+    ("type n", "type n"), ("key enter", "key enter"),
+    ("type Ren", "type Ren"), (("\u00b4", "e", "\u00e9"), "type \u00e9"), ("key enter", "key enter"),
+    ("type Cr", "type Cr"), (("^", "e", "\u00ea"), "type \u00ea"), ("type pe", "type pe"),
+]
+
+
+def test_deadkey(args, drill):
+    work = args.work / ("deadkey-" + drill)
+    screens = headless_screens(args.bin / drill, [line for _, line in DEAD_KEY_ROWS], CLOCK,
+                               args.source / "data", work)
+    server = serve(args.site)
+    with devtools.Chromium() as browser:
+        page = Page(browser)
+        page.open("http://127.0.0.1:%d/%s.html?clock=%s" % (server.server_port, drill, CLOCK))
+        page.wait_for_screen(screens[0], "the first screen", work)
+        for number, (keys, line) in enumerate(DEAD_KEY_ROWS, 1):
+            if isinstance(keys, tuple):
+                page.compose(*keys)
+            else:
+                page.press(keys)
+            page.wait_for_screen(screens[number], "after row %d (%s)" % (number, line), work)
+        page.collect_events()
+        if page.console_errors:
+            raise Failure("the console shows errors: " + "; ".join(page.console_errors))
+    server.shutdown()
+    print("%s: names typed with dead keys show their composed letters" % drill)
+
+
 TESTS = {"lesson": test_lesson, "menu": test_menu, "usb": test_usb, "keys": test_hand_over_keys,
-         "address": test_address}
+         "address": test_address, "deadkey": test_deadkey}
 
 
 def main():

@@ -102,11 +102,13 @@ std::vector<BankChoice> find_banks(std::span<const std::filesystem::path> folder
 }
 
 LessonMenu::LessonMenu(rt::Console& console, std::span<const LessonChoice> lessons,
-                       std::vector<BankChoice> banks, std::string results)
+                       std::vector<BankChoice> banks, std::string results,
+                       std::string results_fault)
     : shell::Lesson(console, kLessonSettings),
       lessons_(lessons),
       banks_(std::move(banks)),
-      results_(std::move(results)) {}
+      results_(std::move(results)),
+      results_fault_(std::move(results_fault)) {}
 
 void LessonMenu::run() {
   draw_screen();
@@ -145,6 +147,7 @@ void LessonMenu::draw_screen() {
   for (const std::string_view help : kHelpLines) print_centred(row++, help);
 
   print_centred(kWindowKeysRow, kWindowKeys, shell::LineEnd::KeptOnLine);
+  shell::show_results_fault(con_, results_fault_);
   con_.locate(1, 1);
 }
 

@@ -36,9 +36,11 @@ std::vector<BankChoice> find_banks(std::span<const std::filesystem::path> folder
 
 class LessonMenu : public shell::Lesson {
  public:
-  // results: passed on to the lesson chosen; empty for none.
+  // results: passed on to the lesson chosen; empty for none. results_fault: why that file
+  // cannot be written, shown under the menu; empty when it can.
   LessonMenu(rt::Console& console, std::span<const LessonChoice> lessons,
-             std::vector<BankChoice> banks = {}, std::string results = {});
+             std::vector<BankChoice> banks = {}, std::string results = {},
+             std::string results_fault = {});
 
   // Shows the menu and waits for a choice. A lesson hands over to its program (through
   // rt::ProgramExit); leaving returns.
@@ -64,6 +66,7 @@ class LessonMenu : public shell::Lesson {
   std::span<const LessonChoice> lessons_;
   std::vector<BankChoice> banks_;
   std::string results_;
+  std::string results_fault_;
   std::vector<Entry> entries_;  // the lessons, the banks, then the line to leave
   int highlighted_ = 0;
 };

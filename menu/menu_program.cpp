@@ -2,6 +2,7 @@
 
 #include "runtime/core/messages.h"
 #include "runtime/start/options.h"
+#include "teacher/results_file.h"
 
 namespace menu {
 
@@ -22,10 +23,14 @@ rt::DrillProgram menu_program(std::span<const LessonChoice> lessons) {
                        "take --bank");
               return {{}, rt::usage_text(name)};
             }
-            return {[lessons, files](rt::Console& console) {
+            // Checked at each start of the menu: the teacher sees the fault before a lesson.
+            std::string results_fault =
+                files.results ? teacher::check_results_file(*files.results) : "";
+            if (!results_fault.empty()) rt::tell(rt::kMenuProgram.name, results_fault);
+            return {[lessons, files, results_fault](rt::Console& console) {
                       LessonMenu lesson_menu(console, lessons,
                                              find_banks(files.bank_folders, lessons),
-                                             files.results.value_or(""));
+                                             files.results.value_or(""), results_fault);
                       lesson_menu.run();
                     },
                     {}};

@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/messages.h"
 #include "runtime/core/suite_program.h"
 #include "teacher/bank_file.h"
+#include "teacher/results_file.h"
 
 namespace shell {
 
@@ -31,12 +33,19 @@ rt::DrillProgram drill_program_of(rt::ProgramName name, std::span<const Record> 
       }
       bank = std::make_shared<const Bank>(std::move(checked));
     }
-    return {[bank, built_in, program_name, results = files.results](rt::Console& console) {
-              Drill drill(console, bank ? std::span<const Record>(bank->records) : built_in);
-              if (results) drill.keep_results({*results, program_name, bank ? bank->title : ""});
-              drill.run();
-            },
-            {}};
+    // Checked now, so that the teacher sees a fault before the lesson, not after it.
+    std::string results_fault = files.results ? teacher::check_results_file(*files.results) : "";
+    if (!results_fault.empty()) rt::tell(program_name, results_fault);
+    return {
+        [bank, built_in, program_name, results = files.results,
+         results_fault](rt::Console& console) {
+          Drill drill(console, bank ? std::span<const Record>(bank->records) : built_in);
+          if (results) {
+            drill.keep_results({*results, program_name, bank ? bank->title : "", results_fault});
+          }
+          drill.run();
+        },
+        {}};
   };
   return {program_name, std::string(name.title),
           [](rt::Console& console) {

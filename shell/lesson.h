@@ -93,7 +93,11 @@ struct ResultsTarget {
   std::string file;
   std::string drill;       // "tense", "joiner"
   std::string bank_title;  // empty for the built-in bank
+  std::string fault;       // why the file cannot be written, found when the program started
 };
+
+// A results file that cannot be written, told on the last row of a title screen.
+void show_results_fault(rt::Console& console, const std::string& fault);
 
 class Lesson {
  public:

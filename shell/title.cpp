@@ -13,6 +13,15 @@ void Lesson::show_title_picture() {
                    rt::LineKind::FilledBox);
   }
   con_.draw_line(0, 0, 3, 3, rt::kBlack, rt::LineKind::FilledBox);
+  if (results_) show_results_fault(con_, results_->fault);
+}
+
+void show_results_fault(rt::Console& console, const std::string& fault) {
+  if (fault.empty()) return;
+  constexpr int kFaultRow = rt::kTextRows;
+  constexpr int kFaultCol = 2;
+  console.locate(kFaultRow, kFaultCol);
+  console.print_text(teacher::results_fault_line(fault, rt::kTextCols - kFaultCol), false);
 }
 
 void Lesson::leave_to_menu() { con_.run_program(rt::kMenuProgram.name); }

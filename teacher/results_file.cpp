@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -211,6 +212,20 @@ std::string check_results_file(const std::filesystem::path& file) {
                   std::strerror(errno) + ")");
   }
   return {};
+}
+
+std::string results_fault_line(const std::string& fault, std::size_t most_characters) {
+  constexpr std::string_view kLead = "Results not saved: ";
+  constexpr std::string_view kCut = "...";
+  // The reason follows the path: "results file PATH: why".
+  const std::size_t reason = fault.rfind(": ");
+  std::string line =
+      std::string(kLead) + (reason == std::string::npos ? fault : fault.substr(reason + 2));
+  if (line.size() > most_characters) {
+    line = line.substr(0, most_characters - std::min(most_characters, kCut.size())) +
+           std::string(kCut);
+  }
+  return line;
 }
 
 }  // namespace teacher

@@ -44,4 +44,8 @@ std::string append_result(const std::filesystem::path& file, const LessonResult&
 // "" when it could, else why not, in the words append_result would use.
 std::string check_results_file(const std::filesystem::path& file);
 
+// The fault check_results_file told, short enough for one line of the screen, where the
+// teacher looks before the lesson: "Results not saved: no folder /srv/class".
+std::string results_fault_line(const std::string& fault, std::size_t most_characters);
+
 }  // namespace teacher

@@ -525,3 +525,40 @@ TEST(LessonFiles, ALockHeldElsewhereNeverHoldsUpTheScoreReport) {
   EXPECT_LT(report.second, kLockHeld / 2) << "the score report waited for the lock";
   EXPECT_NE(results_line_after_date(results).find(",built-in,Ann,Lee,"), std::string::npos);
 }
+
+// The results file is checked when a program starts: a fault is on the first screen the
+// teacher sees (the menu, or a drill's title), not found ten minutes later on stderr.
+TEST(LessonFiles, AResultsFileThatCannotBeWrittenIsToldOnTheFirstScreen) {
+  test_support::TempFolder work;
+  const fs::path missing = work / "no-such-folder" / "class.csv";
+  const fs::path good = work / "class.csv";
+  struct Row {
+    const char* program;
+    fs::path results;
+    std::string last_row;  // row 25 of the first screen; "": no word of results there
+    bool told_on_stderr;
+  };
+  const Row rows[] = {
+      {"menu", missing, " Results not saved: no folder /tmp/d...", true},
+      {"tense", missing, " Results not saved: no folder /tmp/d...", true},
+      {"joiner", missing, " Results not saved: no folder /tmp/d...", true},
+      {"tense", good, "", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.program) + " " + row.results.string());
+    const fs::path screen = work / (std::string(row.program) + ".txt");
+    const Ran ran = run_drill(work, row.program, "dump " + screen.string() + "\nkey esc\n",
+                              "--results " + quoted_path(row.results));
+    EXPECT_EQ(ran.status, 0);
+    if (row.last_row.empty()) {
+      EXPECT_EQ(dump_row(screen, 25).find("Results"), std::string::npos);
+    } else {
+      EXPECT_EQ(dump_row(screen, 25), row.last_row);
+    }
+    EXPECT_EQ(
+        ran.err.find("results file " + row.results.string() + ": no folder") != std::string::npos,
+        row.told_on_stderr)
+        << ran.err;
+  }
+  EXPECT_FALSE(fs::exists(good));
+}

@@ -128,9 +128,7 @@ void JoinerDrill::finish_sentence() {
     prompt_banner();
     return;
   }
-  ask_another_example();
-  restore_cursor();
-  if (!shell::is_yes(read_answer(shell::kYesOrNo))) {
+  if (!shell::is_yes(ask_another_example())) {
     start_scoring();
     count_scored_sentence();
   }

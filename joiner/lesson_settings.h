@@ -27,7 +27,7 @@ inline constexpr shell::DrillSettings kLessonSettings{
     .practice_col = 0,
     .another_example_text = " Another Example? (Y/N) ",
     .another_example_box = {48, 180, 260, 195},
-    .another_example_reads_answer = false,
+    .another_example_answer = shell::AnswerPlace::AfterQuestion,
     .score_report_style = shell::ScoreReportStyle::ClearedBelowRow6,
     .score_name_limit = 0,
     .count_word = " problems, ",

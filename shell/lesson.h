@@ -129,8 +129,7 @@ class Lesson {
   // Lesson frame.
   void praise();
   void show_practice_label();
-  // Tense reads the answer here and returns it; joiner's question returns "" and the
-  // drill reads the answer itself.
+  // The question on row 24, the cursor recorded after it, and the pupil's answer.
   std::string ask_another_example();
   [[noreturn]] void score_report(const Score& score, std::string_view first_name);
 

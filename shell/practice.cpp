@@ -27,8 +27,8 @@ std::string Lesson::ask_another_example() {
   fill_box(con_, settings_.another_example_box);
   print_centred(kLabelRow, settings_.another_example_text, LineEnd::KeptOnLine);
   save_cursor();
-  if (!settings_.another_example_reads_answer) return {};  // the drill reads it there itself
-  con_.locate(saved_cursor_.row, saved_cursor_.col - 1);   // on the question's last blank
+  const int back = settings_.another_example_answer == AnswerPlace::OnLastBlank ? 1 : 0;
+  con_.locate(saved_cursor_.row, saved_cursor_.col - back);
   return read_answer(kYesOrNo);
 }
 

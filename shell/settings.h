@@ -17,6 +17,8 @@ enum class Spacing { Double, Single };  // a blank row between a paragraph's lin
 enum class SentenceLayout { WrappedAndFramed, CentredOnRow8 };
 enum class PraiseDisplay { CentredAtOnce, SlideThenCentred };
 enum class ScoreReportStyle { BannerPictureHeading, ClearedBelowRow6 };
+// Where the answer to a question kept on its line is typed: over its last blank, or after it.
+enum class AnswerPlace { OnLastBlank, AfterQuestion };
 
 struct DrillSettings {
   std::string_view program_name;      // "tense", "joiner"
@@ -41,7 +43,7 @@ struct DrillSettings {
 
   std::string_view another_example_text;
   Box another_example_box;
-  bool another_example_reads_answer;
+  AnswerPlace another_example_answer;
 
   ScoreReportStyle score_report_style;
   std::size_t score_name_limit;  // 0: the name as typed

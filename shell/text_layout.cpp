@@ -81,7 +81,7 @@ ShownSentence Lesson::show_sentence(std::string_view sentence) {
     constexpr int kLeft = 3;
     const ParagraphEnd end =
         print_paragraph({.text = sentence, .row = 7, .left = kLeft, .width = 36});
-    draw_sentence_frame(saved_cursor_.row);
+    draw_sentence_frame(end.row);
     return {end.row, {end.row, kLeft, static_cast<int>(sentence.size())}};
   }
   const CentredLine line = print_centred(8, sentence);

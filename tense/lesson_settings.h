@@ -27,7 +27,7 @@ inline constexpr shell::DrillSettings kLessonSettings{
     .practice_col = 13,
     .another_example_text = "  Another example? (Y/N)  ",
     .another_example_box = {50, 180, 270, 195},
-    .another_example_reads_answer = true,
+    .another_example_answer = shell::AnswerPlace::OnLastBlank,
     .score_report_style = shell::ScoreReportStyle::BannerPictureHeading,
     .score_name_limit = 8,
     .count_word = " answers, ",

@@ -155,33 +155,63 @@ TEST(PracticeLabel, JoinerCentresOnRow24AndStaysOnTheLine) {
   EXPECT_EQ(drill.console().cursor_col(), 29);
 }
 
-TEST(AnotherExample, TenseReadsOneKeyOnTheQuestionsLastBlank) {
-  Drill drill(tense_settings());
-  for (const char* key : {"x", "\r", "n", "y", "\r"}) drill.keys().push_key(key);
-  EXPECT_EQ(drill.lesson.ask_another_example(), "n");
-  EXPECT_EQ(drill.text_at(24, 8, 26), "  Another example? (Y/N) n");
-  EXPECT_EQ(drill.pixel(50, 180), 1);
-  EXPECT_EQ(drill.pixel(270, 195), 1);
-  EXPECT_EQ(drill.pixel(49, 180), 0);
-  EXPECT_EQ(drill.pixel(271, 195), 0);
+struct AnotherExampleCase {
+  const shell::DrillSettings& settings;
+  std::vector<std::string> keys;
+  std::string expected;
+  // The question on row 24 with the answer over it, from the question's first column.
+  int col;
+  std::string row_text;
+  shell::Box box;
+};
+
+TEST(AnotherExample, EachDrillReadsTheAnswerWhereItsQuestionEnds) {
+  const std::vector<AnotherExampleCase> cases = {
+      // Tense types over the question's last blank.
+      {tense_settings(),
+       {"x", "\r", "n", "y", "\r"},
+       "n",
+       8,
+       "  Another example? (Y/N) n",
+       {50, 180, 270, 195}},
+      // Joiner types right after it.
+      {joiner_settings(),
+       {"q", "Y", "n", "\r"},
+       "Y",
+       8,
+       " Another Example? (Y/N) Y",
+       {48, 180, 260, 195}},
+  };
+  for (const AnotherExampleCase& c : cases) {
+    SCOPED_TRACE(c.settings.program_name);
+    Drill drill(c.settings);
+    for (const std::string& key : c.keys) drill.keys().push_key(key);
+    EXPECT_EQ(drill.lesson.ask_another_example(), c.expected);
+    EXPECT_EQ(drill.keys().queued_keys(), 0u);
+    EXPECT_EQ(drill.text_at(24, c.col, c.row_text.size() + 1), c.row_text + " ");
+    EXPECT_EQ(drill.pixel(c.box.x1, c.box.y1), 1);
+    EXPECT_EQ(drill.pixel(c.box.x2, c.box.y2), 1);
+    EXPECT_EQ(drill.pixel(c.box.x1 - 1, c.box.y1), 0);
+    EXPECT_EQ(drill.pixel(c.box.x2 + 1, c.box.y2), 0);
+  }
 }
 
-TEST(AnotherExample, TenseEscapeLeavesForTheMenu) {
-  Drill drill(tense_settings());
-  drill.keys().push_key("\x1b");
-  expect_left_for_menu(exit_of([&] { drill.lesson.ask_another_example(); }));
+TEST(AnotherExample, EscapeLeavesForTheMenu) {
+  for (const shell::DrillSettings* settings : {&tense_settings(), &joiner_settings()}) {
+    SCOPED_TRACE(settings->program_name);
+    Drill drill(*settings);
+    drill.keys().push_key("\x1b");
+    expect_left_for_menu(exit_of([&] { drill.lesson.ask_another_example(); }));
+  }
 }
 
-TEST(AnotherExample, JoinerShowsTheQuestionAndRecordsTheCursor) {
+TEST(AnotherExample, JoinerRecordsTheCursorAfterTheQuestion) {
   Drill drill(joiner_settings());
-  EXPECT_EQ(drill.lesson.ask_another_example(), "");
-  EXPECT_EQ(drill.text_at(24, 8, 24), " Another Example? (Y/N) ");
+  drill.keys().push_key("n");
+  drill.keys().push_key("\r");
+  drill.lesson.ask_another_example();
   EXPECT_EQ(drill.lesson.saved_cursor().row, 24);
   EXPECT_EQ(drill.lesson.saved_cursor().col, 32);
-  EXPECT_EQ(drill.pixel(48, 180), 1);
-  EXPECT_EQ(drill.pixel(260, 195), 1);
-  EXPECT_EQ(drill.pixel(261, 195), 0);
-  EXPECT_EQ(drill.keys().queued_keys(), 0u);  // nothing read: the drill reads the answer
 }
 
 struct TensePlayAgainCase {

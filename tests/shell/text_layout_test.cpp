@@ -366,6 +366,20 @@ TEST(ShowSentence, TenseWrapsFromRow7AndFrames) {
   EXPECT_EQ(drill.pixel(100, 80), 0);
 }
 
+// A word wider than the sentence's lines ends it where it stood, with no cursor recorded:
+// the frame still closes under that row, whatever row was recorded before.
+TEST(ShowSentence, TenseFramesUnderTheRowTheSentenceEndedOn) {
+  Drill drill(tense_settings());
+  drill.mark_cursor_unrecorded();
+  const shell::ShownSentence shown = drill.lesson.show_sentence(std::string(40, 'w'));
+  EXPECT_EQ(shown.last_row, 7);
+  expect_cursor_unrecorded(drill.lesson);
+  EXPECT_EQ(drill.pixel(200, 61), 3);
+  EXPECT_EQ(drill.pixel(200, 62), 2);
+  EXPECT_EQ(drill.pixel(200, 63), 1);
+  EXPECT_EQ(drill.pixel(200, 64), 0);
+}
+
 TEST(ShowSentence, JoinerCentresOnRow8) {
   Drill drill(joiner_settings());
   const shell::ShownSentence shown = drill.lesson.show_sentence("The soup tastes salty.");

@@ -8,4 +8,9 @@ namespace rt {
 
 void tell(std::string_view program_name, std::string_view text);  // one line
 
+// Whole lines that name their own place, as the teacher's files' faults do ("FILE:LINE:
+// what is wrong"), or that go with a line just told (the usage after a wrong option):
+// written as they are, each ended.
+void tell_lines(std::string_view lines);
+
 }  // namespace rt

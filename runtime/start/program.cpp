@@ -112,7 +112,7 @@ int drill_main(int argc, char** argv, const DrillProgram& given_program,
   // The configuration files' settings go first, so that the command line wins.
   const teacher::ConfigFiles config = teacher::read_config_files(
       teacher::config_file_paths(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
-  for (const std::string& fault : config.faults) std::cerr << fault << '\n';
+  for (const std::string& fault : config.faults) tell_lines(fault);
   std::vector<std::string> args = teacher::config_arguments(config);
   args.insert(args.end(), argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   const ParsedOptions parsed = parse_options(args);
@@ -127,7 +127,7 @@ int drill_main(int argc, char** argv, const DrillProgram& given_program,
       return kStatusOk;
     case ParsedOptions::Action::Error:
       tell(shown, parsed.error);
-      std::cerr << usage_text(shown);
+      tell_lines(usage_text(shown));
       return kStatusUsage;
     case ParsedOptions::Action::Run:
       break;
@@ -136,7 +136,7 @@ int drill_main(int argc, char** argv, const DrillProgram& given_program,
   if (const std::string faults = with_lesson_files(
           parsed.options, program_folders(parsed.options, program.name).banks, program);
       !faults.empty()) {
-    std::cerr << faults;
+    tell_lines(faults);
     return kStatusUsage;
   }
   try {

@@ -1,6 +1,5 @@
 #include "runtime/start/program_loop.h"
 
-#include <iostream>
 #include <optional>
 
 #include "runtime/core/console.h"
@@ -84,7 +83,7 @@ int run_programs(FrontEnd& front_end, const DrillProgram& first, const DrillOpti
     if (const std::string faults = with_lesson_files(
             next_options, front_end.folders(next_options, configured.name).banks, configured);
         !faults.empty()) {
-      std::cerr << faults;
+      tell_lines(faults);
       continue;
     }
     front_end.display().hand_over(configured.name, configured.title);

@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <array>
-#include <iostream>
 
 #include "runtime/core/screen.h"
 #include "runtime/display/square_synth.h"
@@ -67,8 +66,7 @@ EM_JS(void, page_suspend_audio_at, (double end_s), { browserPage.suspendAt(end_s
 namespace rt::page {
 namespace {
 
-// Longer values are refused whole rather than cut: a cut value could read as another.
-constexpr int kLongestValueBytes = 256;
+constexpr int kLongestValueBytes = kLongestAddressValueBytes + 1;  // with its end byte
 constexpr int kValueTooLong = -2;  // page_address_value's answer for a value that does not fit
 
 std::optional<std::string> text_from(int length,
@@ -81,15 +79,10 @@ std::optional<std::string> text_from(int length,
 
 double now_ms() { return emscripten_get_now(); }
 
-std::optional<std::string> address_value(const char* name) {
+AddressValue address_value(const char* name) {
   std::array<char, kLongestValueBytes> buffer{};
   const int length = page_address_value(name, buffer.data(), kLongestValueBytes);
-  // Told as a bad short value is, without echoing what may be a whole page of text.
-  if (length == kValueTooLong) {
-    std::cerr << name << "= is too long (more than " << kLongestValueBytes - 1
-              << " bytes); ignored\n";
-  }
-  return text_from(length, buffer);
+  return {text_from(length, buffer), length == kValueTooLong};
 }
 
 std::string program_attribute() {

@@ -12,9 +12,16 @@
 
 namespace rt::page {
 
-double now_ms();                                             // a steady clock, for rests and tunes
-std::optional<std::string> address_value(const char* name);  // ?NAME=VALUE of the page's address
-std::string program_attribute();                             // the page's data-program, "" if none
+double now_ms();  // a steady clock, for rests and tunes
+// ?NAME=VALUE of the page's address. Longer values are refused whole rather than cut: a cut
+// value could read as another.
+constexpr int kLongestAddressValueBytes = 255;
+struct AddressValue {
+  std::optional<std::string> text;
+  bool too_long = false;
+};
+AddressValue address_value(const char* name);
+std::string program_attribute();  // the page's data-program, "" if none
 
 Size screen_area_px();  // where the screen may go, in device pixels
 bool take_resized();    // the screen area changed size since the last call

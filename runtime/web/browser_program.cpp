@@ -15,12 +15,23 @@ namespace {
 
 constexpr const char* kDataFolder = "/data";  // where the build puts the pictures
 
+// ?NAME=VALUE; one too long is told as a bad short value is, without echoing what may be
+// a whole page of text.
+std::optional<std::string> told_address_value(const char* name, const std::string& program_name) {
+  const page::AddressValue value = page::address_value(name);
+  if (value.too_long) {
+    tell(program_name, std::string(name) + "= is too long (more than " +
+                           std::to_string(page::kLongestAddressValueBytes) + " bytes); ignored");
+  }
+  return value.text;
+}
+
 // The first of the address's and the page's names that the suite has.
 const DrillProgram* first_program(const ProgramLookup& find_program,
                                   std::string_view default_program) {
   const DrillProgram* fallback = find_program(page::program_attribute());
   if (fallback == nullptr) fallback = find_program(default_program);
-  if (const auto asked = page::address_value("drill")) {
+  if (const auto asked = told_address_value("drill", fallback->name)) {
     if (const DrillProgram* program = find_program(*asked)) return program;
     tell(fallback->name, "no lesson named '" + *asked + "'; starting the page's own");
   }
@@ -28,7 +39,7 @@ const DrillProgram* first_program(const ProgramLookup& find_program,
 }
 
 std::optional<double> clock_start(const std::string& program_name) {
-  const auto text = page::address_value("clock");
+  const auto text = told_address_value("clock", program_name);
   if (!text) return std::nullopt;
   const auto seconds = parse_clock_seconds(*text);
   if (!seconds) tell(program_name, "clock=" + *text + " is not seconds since midnight; ignored");

@@ -1,7 +1,9 @@
 // The drill itself: the instructions question, the names, then one sentence after another
 // (linking verb, subject, predicate complement), practice first, until ten are scored.
+#include <algorithm>
 #include <string>
 
+#include "joiner/bank_check.h"
 #include "joiner/joiner_drill.h"
 #include "runtime/core/screen.h"
 
@@ -13,8 +15,11 @@ constexpr int kScoredSentencesDone = 11;  // sentences counted after the tenth s
 constexpr int kPromptRow = 16;
 constexpr int kMessageRow = 18;
 constexpr int kPlacementRow = 21;
-constexpr int kVerbLength = 20;
-constexpr int kWordLength = 10;  // subject and complement
+constexpr int kVerbLength = 20;  // a few letters more than the longest linking verb
+// The subject's and the complement's field: the longest either may be in a bank.
+constexpr int kWordLength =
+    static_cast<int>(std::max(kSubjectMostCharacters, kComplementMostCharacters));
+static_assert(kVerbLength >= static_cast<int>(kLinkingVerbMostCharacters));
 
 }  // namespace
 

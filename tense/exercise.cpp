@@ -4,6 +4,7 @@
 
 #include "runtime/core/screen.h"
 #include "shell/default_key_set.h"
+#include "tense/bank_check.h"
 #include "tense/tense_drill.h"
 
 namespace tense {
@@ -20,7 +21,9 @@ constexpr int kChoiceRow = 21;
 constexpr int kChosenRow = 14;
 
 constexpr int kNameMostCharacters = 14;
+// The verb's field holds the longest verb a bank may have, and a few letters more.
 constexpr shell::AnswerField kVerb{.max_length = 20};
+static_assert(kVerb.max_length >= static_cast<int>(kVerbMostCharacters));
 constexpr shell::AnswerField kTenseNumber{.keys = "123456", .max_length = 1};
 
 }  // namespace

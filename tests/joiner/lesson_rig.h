@@ -65,11 +65,11 @@ inline std::string trimmed_row(const ScreenRows& rows, int row) {
 }
 
 struct LessonRig {
-  explicit LessonRig(double clock)
+  explicit LessonRig(double clock, joiner::SentenceBank bank = joiner::kSentenceBank)
       : backend(events, clock),
         recorder(backend),
         console(backend, recorder, backend.events(), {}),
-        drill(console) {}
+        drill(console, bank) {}
 
   // Queues typed keys; a mark names the next key, whose screen shows what came before it.
   void type(const std::string& keys) {

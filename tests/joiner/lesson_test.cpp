@@ -8,8 +8,10 @@
 #include <string>
 #include <utility>
 
+#include "joiner/bank_check.h"
 #include "joiner/joiner_drill.h"
 #include "lesson_rig.h"
+#include "teacher/bank_file.h"
 
 namespace {
 
@@ -245,6 +247,36 @@ TEST(JoinerLesson, AnswerKeysDropCapitalsOutsideTheSet) {
   EXPECT_EQ(rig.drill.score().right, 0) << "practice is not counted";
   EXPECT_EQ(rig.drill.score().mode, shell::ScoreMode::Scoring);
   EXPECT_EQ(rig.drill.score().scored_sentences, 1);
+}
+
+// A teacher's bank whose every answer is as long as the bank check lets it be: each is
+// typed whole into its field and marked right, all thirty.
+TEST(JoinerLesson, TheLongestAnswersABankMayHoldAreTypedWholeAndMarkedRight) {
+  const std::string subject(joiner::kSubjectMostCharacters, 's');
+  const std::string verb(joiner::kLinkingVerbMostCharacters, 'w');
+  const std::string complement(joiner::kComplementMostCharacters, 'c');
+  std::string text = "title: Longest answers\n";
+  for (std::size_t k = 0; k < teacher::kBankFewestSentences; ++k) {
+    text += "The " + subject + " " + verb + " " + complement + ". | " + subject + " | " + verb +
+            " | " + complement + " | adjective\n";
+  }
+  const joiner::CheckedBank bank =
+      joiner::check_bank(teacher::read_bank_text(text), joiner::kAnswerKeys);
+  ASSERT_TRUE(bank.faults.empty()) << teacher::describe_bank_faults("longest", bank.faults);
+
+  LessonRig rig(36000, bank.records);
+  rig.drill.start_up();
+  rig.type("n\rAnn\rLee\r");
+  const Answers right{true, true, true};
+  answer_sentence(rig, 1, right, "n\r");
+  for (int position = 2; position <= 11; ++position) answer_sentence(rig, position, right, " ");
+  rig.type("n\r");
+  ASSERT_TRUE(rig.play());
+
+  for (int position = 1; position <= 11; ++position) {
+    expect_sentence_screens(rig, position, right);
+  }
+  EXPECT_EQ(rig.drill.score().right, 30);
 }
 
 TEST(JoinerLesson, EscapeAtTheInstructionsQuestionLeavesForTheMenu) {

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/default_key_set.h"
+#include "teacher/bank_file.h"
+#include "tense/bank_check.h"
 #include "tense_pupil.h"
 
 namespace tense_test {
@@ -150,6 +153,30 @@ TEST(TenseLesson, WholeLessonsCountAndReportWhateverThePupilPractises) {
     tables.start_up();
     expect_sentence_screens(lesson, tables);
   }
+}
+
+// A teacher's bank whose verbs are as long as the bank check lets them be: each is typed
+// whole into the verb's field and marked right.
+TEST(TenseLesson, TheLongestVerbABankMayHoldIsTypedWholeAndMarkedRight) {
+  const std::string verb = "will have " + std::string(tense::kVerbMostCharacters - 10, 'v');
+  std::string text = "title: Longest verbs\n";
+  for (std::size_t k = 0; k < teacher::kBankFewestSentences; ++k) {
+    text += "They " + verb + " it. | " + verb + " | future perfect\n";
+  }
+  const tense::CheckedBank bank = tense::check_bank(teacher::read_bank_text(text), [](char c) {
+    return shell::in_default_key_set(static_cast<unsigned char>(c));
+  });
+  ASSERT_TRUE(bank.faults.empty()) << teacher::describe_bank_faults("longest", bank.faults);
+
+  PupilRig rig(kTenOClock, {{false, 1, "r", "r", "n"}}, bank.records);
+  rig.play();
+  ASSERT_EQ(rig.pupil.lessons.size(), 1u);
+  const LessonLog& lesson = rig.pupil.lessons[0];
+  for (const Snapshot* screen : lesson.of("tense")) {
+    EXPECT_EQ(row_from(screen->rows, 12, 1), verb + " is in the --");
+  }
+  EXPECT_EQ(lesson.right_count, 20);
+  expect_score_report(lesson, 20);
 }
 
 TEST(TenseLesson, PlayingAgainStartsAFreshLessonWithANewOrder) {

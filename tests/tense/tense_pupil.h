@@ -223,8 +223,10 @@ class Pupil {
 
 // One program run of the drill with restarts, as the program runs it, answered by a pupil.
 struct PupilRig {
-  PupilRig(double clock, std::vector<Plan> plans)
-      : backend(events, clock),
+  PupilRig(double clock, std::vector<Plan> plans,
+           tense::SentenceBank sentences = tense::kSentenceBank)
+      : bank(sentences),
+        backend(events, clock),
         keys(backend),
         console(backend, keys, backend.events(), data_dir()),
         pupil(console, std::move(plans)) {
@@ -233,12 +235,13 @@ struct PupilRig {
 
   rt::ProgramExit play() {
     return rt::run_drill(console, {"tense", "", [this](rt::Console& run_console) {
-                                     tense::TenseDrill drill(run_console);
+                                     tense::TenseDrill drill(run_console, bank);
                                      pupil.attach(&drill);
                                      drill.run();
                                    }});
   }
 
+  tense::SentenceBank bank;
   std::ostringstream events;
   rt::HeadlessBackend backend;
   PupilKeys keys;

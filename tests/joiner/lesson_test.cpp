@@ -249,6 +249,42 @@ TEST(JoinerLesson, AnswerKeysDropCapitalsOutsideTheSet) {
   EXPECT_EQ(rig.drill.score().scored_sentences, 1);
 }
 
+// Each wrong answer's correction boxes the right word in the colour of its line on the
+// form: the verb in magenta (the red line), the subject and the complement in white.
+TEST(JoinerLesson, EachCorrectionBoxesTheWordInTheColourOfItsLine) {
+  LessonRig rig(joiner_test::clock_with_first_record(1));  // "The city was silent."
+  rig.drill.start_up();
+  rig.type("n\rAnn\rLee\r");
+  answer_sentence(rig, 1, {false, false, false}, "n\r");
+  EXPECT_FALSE(rig.play()) << "the keys run out after the last answer";
+
+  struct BoxCase {
+    const char* screen;  // the mark after the answer
+    std::string correction;
+    std::string word;
+    int colour;
+  };
+  const BoxCase cases[] = {
+      {"verb 1", "The verb is ", "was", rt::kMagenta},
+      {"subject 1", "The subject is ", "city", rt::kWhite},
+      {"complement 1", "The predicate adjective is ", "silent", rt::kWhite},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.screen);
+    const joiner_test::ScreenCopy screen = rig.screen_at(c.screen);
+    const std::string line = c.correction + c.word + ".";
+    const int word_col = centred_column(line) + static_cast<int>(c.correction.size());
+    ASSERT_EQ(text_at(joiner_test::rows_of(screen), 18, word_col, c.word.size()), c.word);
+    // Two outlines on each side, 4 and 5 pixels out from the word's cells, on pixel row 140
+    // (the middle of text row 18).
+    const int left = 8 * (word_col - 1);
+    const int right = left + 8 * static_cast<int>(c.word.size());
+    for (int x : {left - 4, left - 5, right + 4, right + 5}) {
+      EXPECT_EQ(joiner_test::pixel_of(screen, x, 140), c.colour) << "x " << x;
+    }
+  }
+}
+
 // A teacher's bank whose every answer is as long as the bank check lets it be: each is
 // typed whole into its field and marked right, all thirty.
 TEST(JoinerLesson, TheLongestAnswersABankMayHoldAreTypedWholeAndMarkedRight) {

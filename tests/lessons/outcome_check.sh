@@ -30,9 +30,10 @@ status=$?
   echo "$status"
   echo "# standard error"
   cat "$work/stderr"
-  echo "# results.csv (each line ends in CR LF, shown as \\r)"
+  echo "# results.csv (its byte-order mark shown as \\ufeff, each CR before LF as \\r)"
   if [[ -e $work/results.csv ]]; then
-    sed -E -e 's/^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2},/DATE,/' \
+    LC_ALL=C sed -E -e '1s/^\xEF\xBB\xBF/\\ufeff/' \
+      -e 's/^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2},/DATE,/' \
       -e 's/\r$/\\r/' "$work/results.csv"
   else
     echo "(no file)"

@@ -9,7 +9,8 @@ RUN_PACKAGES  = build-essential cmake pkg-config libsdl2-dev libpng-dev
 PACKAGE_PACKAGES = $(RUN_PACKAGES) file
 TEST_PACKAGES = $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev clang libclang-rt-14-dev \
                 xvfb xauth xdotool valgrind openbox libxtst-dev \
-                desktop-file-utils appstream lintian man-db
+                desktop-file-utils appstream lintian man-db \
+                speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # The web site: Emscripten's compiler and Debian's chromium for its browser tests.
 WEB_BUILD     ?= build-web

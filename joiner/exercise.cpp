@@ -21,6 +21,10 @@ constexpr int kWordLength =
     static_cast<int>(std::max(kSubjectMostCharacters, kComplementMostCharacters));
 static_assert(kVerbLength >= static_cast<int>(kLinkingVerbMostCharacters));
 
+constexpr std::string_view kInstructionsQuestion = "Do you want instructions (Y/N)? ";
+constexpr std::string_view kFirstNameQuestion = "What is your first name? ";
+constexpr std::string_view kLastNameQuestion = "And your last name? ";
+
 }  // namespace
 
 void JoinerDrill::exercise() {
@@ -43,23 +47,28 @@ void JoinerDrill::exercise() {
 }
 
 void JoinerDrill::opening() {
-  print_at(10, 2, "Do you want instructions (Y/N)? ");
+  print_at(10, 2, kInstructionsQuestion);
+  con_.read_aloud().question(kInstructionsQuestion);
   const bool instructions = shell::is_yes(read_answer(shell::kYesOrNo));
   clear_below(10);
   if (instructions) {
     show_instructions();
     clear_below(6);
+    con_.read_aloud().clear();
   }
   con_.locate(10, 2);
-  std::string first_name = con_.read_line("What is your first name? ");
+  con_.read_aloud().question(kFirstNameQuestion);
+  std::string first_name = con_.read_line(kFirstNameQuestion);
   con_.locate(12, 2);
-  set_pupil_names({std::move(first_name), con_.read_line("And your last name? ")});
+  con_.read_aloud().question(kLastNameQuestion);
+  set_pupil_names({std::move(first_name), con_.read_line(kLastNameQuestion)});
 }
 
 // The prompt on its row and the pupil's answer after it. While practising, the label is
 // drawn first: the step before may have cleared it.
 std::string JoinerDrill::ask(const std::string& prompt, int max_length) {
   print_at(kPromptRow, 1, prompt);
+  con_.read_aloud().question(prompt);
   save_cursor();
   if (!scoring()) show_practice_label();
   restore_cursor();
@@ -76,7 +85,7 @@ void JoinerDrill::ask_linking_verb(const SentenceRecord& sentence) {
     show_correction("The verb is ", sentence.linking_verb, rt::kMagenta);
     clear_below(kPlacementRow);
   }
-  print_centred(kPlacementRow, "Place the verb on the red line.");
+  place_line("Place the verb on the red line.");
   place_word(DiagramWord::LinkingVerb, sentence);
   prompt_banner();
   clear_below(kPromptRow);
@@ -91,7 +100,7 @@ void JoinerDrill::ask_subject(const SentenceRecord& sentence) {
     show_correction("The subject is ", sentence.subject, rt::kWhite);
   }
   clear_below(kPlacementRow);
-  print_centred(kPlacementRow, "Place the subject on the white line.");
+  place_line("Place the subject on the white line.");
   place_word(DiagramWord::Subject, sentence);
   count_answer();
   prompt_banner();
@@ -110,7 +119,7 @@ void JoinerDrill::ask_complement(const SentenceRecord& sentence) {
   count_answer();
   const std::string line =
       sentence.complement_kind == ComplementKind::PredicateAdjective ? "blue line." : "last line.";
-  print_centred(kPlacementRow, "The " + kind + " goes on the " + line);
+  place_line("The " + kind + " goes on the " + line);
   place_word(DiagramWord::Complement, sentence);
   clear_below(22);
 }
@@ -118,10 +127,18 @@ void JoinerDrill::ask_complement(const SentenceRecord& sentence) {
 // A wrong answer: the sentence that names the right word on the message row, the word
 // boxed in the colour of its line on the form, for a pause.
 void JoinerDrill::show_correction(const std::string& lead, std::string_view word, int box_colour) {
-  const shell::CentredLine line = print_centred(kMessageRow, lead + std::string(word) + ".");
+  const std::string correction = lead + std::string(word) + ".";
+  const shell::CentredLine line = print_centred(kMessageRow, correction);
+  con_.read_aloud().question(correction);
   draw_answer_box(kMessageRow, line.col + static_cast<int>(lead.size()),
                   static_cast<int>(word.size()), box_colour);
   pause();
+}
+
+// Where the word answered goes on the form, under the question or the correction.
+void JoinerDrill::place_line(std::string_view text) {
+  print_centred(kPlacementRow, text);
+  con_.read_aloud().more(text);
 }
 
 // The next sentence is chosen here; practice ends by the pupil's "no" or at the limit.

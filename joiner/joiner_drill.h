@@ -50,6 +50,7 @@ class JoinerDrill : public shell::Lesson {
   void ask_complement(const SentenceRecord& sentence);
   void finish_sentence();
   void show_correction(const std::string& lead, std::string_view word, int box_colour);
+  void place_line(std::string_view text);
 
   // Instruction pages; each returns the row its text ended on.
   int print_instruction(int number, int row, int width);

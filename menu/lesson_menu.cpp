@@ -149,6 +149,12 @@ void LessonMenu::draw_screen() {
   print_centred(kWindowKeysRow, kWindowKeys, shell::LineEnd::KeptOnLine);
   shell::show_results_fault(con_, results_fault_);
   con_.locate(1, 1);
+  read_highlighted_line();
+}
+
+void LessonMenu::read_highlighted_line() {
+  const Entry& entry = entries_[static_cast<std::size_t>(highlighted_)];
+  con_.read_aloud().sentence(entry.number + ". " + entry.text);
 }
 
 // Each entry's text wrapped to the width, the rows it takes, a blank row between entries.
@@ -211,6 +217,7 @@ void LessonMenu::move_highlight(int to) {
   highlighted_ = to;
   draw_entry(entries_[static_cast<std::size_t>(highlighted_)], true);
   con_.locate(1, 1);
+  read_highlighted_line();
 }
 
 int LessonMenu::entry_for_number_key(std::string_view key) const {

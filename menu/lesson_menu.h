@@ -58,6 +58,7 @@ class LessonMenu : public shell::Lesson {
   void place_entries();
   void draw_entry(const Entry& entry, bool highlighted);
   void move_highlight(int to);
+  void read_highlighted_line();  // what the read-aloud key says in the menu
   // The entry a key chooses at once (a number), or -1.
   int entry_for_number_key(std::string_view key) const;
   // Hands over to the entry's lesson; a bank with faults only beeps, and the menu stays.

@@ -26,6 +26,7 @@ void Lesson::show_practice_label() {
 std::string Lesson::ask_another_example() {
   fill_box(con_, settings_.another_example_box);
   print_centred(kLabelRow, settings_.another_example_text, LineEnd::KeptOnLine);
+  con_.read_aloud().question(settings_.another_example_text);
   save_cursor();
   const int back = settings_.another_example_answer == AnswerPlace::OnLastBlank ? 1 : 0;
   con_.locate(saved_cursor_.row, saved_cursor_.col - back);

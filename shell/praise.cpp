@@ -17,6 +17,7 @@ void Lesson::praise() {
   std::size_t index = static_cast<std::size_t>(pick);
   if (index >= texts.size()) index = texts.size() - 1;
   const std::string_view message = texts[index];
+  con_.read_aloud().more(message);
 
   if (settings_.praise_display == PraiseDisplay::SlideThenCentred) slide_praise(message);
   print_centred(settings_.praise_row, message);

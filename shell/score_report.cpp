@@ -13,9 +13,11 @@ constexpr int kScoreWidth = 37;
 constexpr int kScoreLeft = 2;
 constexpr int kHeadingRow = 7;
 constexpr int kPlayAgainCol = 2;
+constexpr std::string_view kScoreHeading = "Y O U R   S C O R E";
+constexpr std::string_view kPlayAgain = "Do you want to play again";
 
-// "You got 7 right out of 20 answers, Ann.  That's 35%." as the drill lays it out.
-void print_score(Lesson& lesson, const Score& score, std::string_view first_name) {
+// "You got 7 right out of 20 answers, Ann.  That's 35%." as the drill lays it out; the text.
+std::string print_score(Lesson& lesson, const Score& score, std::string_view first_name) {
   const DrillSettings& settings = lesson.settings();
   const std::string message = "You got" + number_text(score.right) + " right out of" +
                               number_text(score.answers) + std::string(settings.count_word) +
@@ -26,6 +28,7 @@ void print_score(Lesson& lesson, const Score& score, std::string_view first_name
                           .left = kScoreLeft,
                           .width = kScoreWidth,
                           .spacing = settings.score_spacing});
+  return message;
 }
 
 }  // namespace
@@ -41,21 +44,26 @@ void Lesson::score_report(const Score& score, std::string_view first_name) {
 void Lesson::score_report_with_banner(const Score& score, std::string_view first_name) {
   prompt_banner();
   show_title_picture();
-  print_centred(kHeadingRow, "Y O U R   S C O R E");
+  print_centred(kHeadingRow, kScoreHeading);
+  con_.read_aloud().sentence(kScoreHeading);
   if (settings_.score_name_limit != 0 && first_name.size() > settings_.score_name_limit) {
     first_name = first_name.substr(0, settings_.score_name_limit);
   }
-  print_score(*this, score, first_name);
+  con_.read_aloud().question(print_score(*this, score, first_name));
   con_.locate(settings_.play_again_row, kPlayAgainCol);
-  if (is_yes(con_.input_answer("Do you want to play again"))) con_.restart_program();
+  con_.read_aloud().more(std::string(kPlayAgain) + "?");
+  if (is_yes(con_.input_answer(kPlayAgain))) con_.restart_program();
   leave_to_menu();
 }
 
 void Lesson::score_report_below_header(const Score& score, std::string_view first_name) {
   clear_below(kHeadingRow);
-  print_score(*this, score, first_name);
+  con_.read_aloud().sentence("");  // the last sentence is gone from the screen
+  con_.read_aloud().question(print_score(*this, score, first_name));
   print_at(23, 1, kBlankLine);
-  print_at(settings_.play_again_row, kPlayAgainCol, "Do you want to play again? ");
+  const std::string question = std::string(kPlayAgain) + "? ";
+  print_at(settings_.play_again_row, kPlayAgainCol, question);
+  con_.read_aloud().more(question);
   if (is_yes(read_answer(kYesOrNo))) con_.restart_program();
   leave_to_menu();
 }

@@ -77,6 +77,7 @@ void Lesson::report_word_too_long(int row) {
 }
 
 ShownSentence Lesson::show_sentence(std::string_view sentence) {
+  con_.read_aloud().sentence(sentence);
   if (settings_.sentence_layout == SentenceLayout::WrappedAndFramed) {
     constexpr int kLeft = 3;
     const ParagraphEnd end =

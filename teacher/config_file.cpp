@@ -16,11 +16,14 @@ constexpr std::string_view kBlanks = " \t";
 enum class ValueKind { AbsolutePath, YesNo, Filter };
 
 struct ConfigKey {
-  std::string_view key;  // also the option's name after "--"
+  std::string_view key;  // also the option's name after "--", unless it has its own
   ValueKind kind;
+  std::string_view option = {};  // the option's name, where the key is spelled otherwise
+
+  std::string_view option_name() const { return option.empty() ? key : option; }
 };
 
-constexpr std::array<ConfigKey, 7> kConfigKeys = {{
+constexpr std::array<ConfigKey, 8> kConfigKeys = {{
     {"results", ValueKind::AbsolutePath},
     {"data", ValueKind::AbsolutePath},
     {"mute", ValueKind::YesNo},
@@ -28,6 +31,7 @@ constexpr std::array<ConfigKey, 7> kConfigKeys = {{
     {"no-aspect", ValueKind::YesNo},
     {"integer-scale", ValueKind::YesNo},
     {"filter", ValueKind::Filter},
+    {"read_aloud", ValueKind::YesNo, "read-aloud"},
 }};
 
 std::string_view trimmed(std::string_view text) {
@@ -180,7 +184,7 @@ std::vector<std::string> config_arguments(const ConfigFiles& files) {
   for (const ConfigKey& key : kConfigKeys) {
     const auto found = files.values.find(std::string(key.key));
     if (found == files.values.end()) continue;
-    const std::string option = "--" + std::string(key.key);
+    const std::string option = "--" + std::string(key.option_name());
     if (key.kind == ValueKind::YesNo) {
       if (found->second == "yes") arguments.push_back(option);
     } else {

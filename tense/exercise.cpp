@@ -20,6 +20,12 @@ constexpr int kTenseListRow = 12;
 constexpr int kChoiceRow = 21;
 constexpr int kChosenRow = 14;
 
+constexpr std::string_view kInstructionsQuestion = "Do you want instructions (Y/N)? ";
+constexpr std::string_view kFirstNameQuestion = "What is your first name? ";
+constexpr std::string_view kLastNameQuestion = "And your last name? ";
+constexpr std::string_view kVerbQuestion = "The verb is:  ";
+constexpr std::string_view kTenseQuestion = "What is the tense?";  // said, not shown
+
 constexpr int kNameMostCharacters = 14;
 // The verb's field holds the longest verb a bank may have, and a few letters more.
 constexpr shell::AnswerField kVerb{.max_length = 20};
@@ -60,14 +66,17 @@ void TenseDrill::opening() {
   for (int row = kFirstWorkRow; row <= kQuestionRow; ++row) {
     print_at(row, 1, shell::kBlankLine, shell::LineEnd::Ended);
   }
-  print_at(kQuestionRow, 2, "Do you want instructions (Y/N)? ");
+  print_at(kQuestionRow, 2, kInstructionsQuestion);
+  con_.read_aloud().question(kInstructionsQuestion);
   if (shell::is_yes(read_answer(shell::kYesOrNo))) show_instructions();
 
   print_at(kQuestionRow, 1, shell::kBlankLine, shell::LineEnd::Ended);
   const shell::AnswerField name{.keys = shell::name_keys(), .max_length = kNameMostCharacters};
-  print_at(kQuestionRow, 2, "What is your first name? ");
+  print_at(kQuestionRow, 2, kFirstNameQuestion);
+  con_.read_aloud().question(kFirstNameQuestion);
   std::string first_name = read_answer(name);
-  print_at(kLastNameRow, 2, "And your last name? ");
+  print_at(kLastNameRow, 2, kLastNameQuestion);
+  con_.read_aloud().question(kLastNameQuestion);
   set_pupil_names({std::move(first_name), read_answer(name)});
 
   order_position_ = 1;
@@ -85,7 +94,8 @@ void TenseDrill::run_sentence() {
 }
 
 void TenseDrill::verb_step(int last_sentence_row) {
-  print_at(last_sentence_row + kVerbRowsBelowSentence, 1, "The verb is:  ");
+  print_at(last_sentence_row + kVerbRowsBelowSentence, 1, kVerbQuestion);
+  con_.read_aloud().question(kVerbQuestion);
   const std::string typed_verb = read_answer(kVerb);
   count_answer();
 
@@ -94,8 +104,10 @@ void TenseDrill::verb_step(int last_sentence_row) {
     praise();
   } else {
     note_wrong_answer(typed_verb, verb);
-    const shell::CentredLine line = print_centred(last_sentence_row + kCorrectionRowsBelowSentence,
-                                                  "The verb is " + verb + ".");
+    const std::string correction = "The verb is " + verb + ".";
+    const shell::CentredLine line =
+        print_centred(last_sentence_row + kCorrectionRowsBelowSentence, correction);
+    con_.read_aloud().question(correction);
     const std::string boxed = verb + ".";
     draw_word_box(line.row, line.col + line.length - static_cast<int>(boxed.size()), boxed);
   }
@@ -106,17 +118,21 @@ void TenseDrill::verb_step(int last_sentence_row) {
 void TenseDrill::tense_step() {
   const SentenceRecord& record = current_record();
   print_at(kTenseListRow, 1, std::string(record.verb) + " is in the --", shell::LineEnd::Ended);
+  con_.read_aloud().question(kTenseQuestion);
   for (int k = 1; k <= kTenseCount; ++k) {
     const std::string entry =
         shell::number_text(k) + "." + std::string(tense_name(tense_numbered(k)));
     print_paragraph({.text = entry, .row = 13 + k, .left = 13, .width = 36});
+    con_.read_aloud().more(entry);
   }
 
   print_at(kChoiceRow, 1, "Your choice (1-6)?  ");
   const Tense choice = tense_numbered(read_answer(kTenseNumber).at(0) - '0');
 
   clear_below(kChosenRow);
-  print_centred(kChosenRow, shell::number_text(number_of(choice)) + ". " + tense_heading(choice));
+  const std::string chosen = shell::number_text(number_of(choice)) + ". " + tense_heading(choice);
+  print_centred(kChosenRow, chosen);
+  con_.read_aloud().question(chosen);
   if (choice == record.tense) {
     praise();
   } else {

@@ -112,6 +112,7 @@ void TenseDrill::explain_tense(const SentenceRecord& record) {
                    .left = explanation.layout.left,
                    .width = explanation.layout.width,
                    .spacing = explanation.layout.spacing});
+  con_.read_aloud().more(explanation.text);
 }
 
 }  // namespace tense

@@ -1,5 +1,5 @@
 // What differs between the window and the headless mode: how time passes, how notes
-// sound and how the screen is shown. The Console owns the rest; keys come from a
+// sound, how the screen is shown and what speaks. The Console owns the rest; keys come from a
 // KeySource, and what only a headless driver follows goes to an EventSink.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include "runtime/core/music_macro.h"
 #include "runtime/core/screen.h"
+#include "runtime/core/speech.h"
 
 namespace rt {
 
@@ -60,6 +61,7 @@ class Backend {
                           bool background) = 0;  // blocks unless background
   virtual void beep() = 0;
   virtual void cursor_moved(int row, int col, bool shown) = 0;  // window draws its blinking cursor
+  virtual Speech& speech() = 0;  // what reads the lesson's texts aloud
 };
 
 }  // namespace rt

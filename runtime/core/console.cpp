@@ -91,11 +91,18 @@ std::string_view trim_blanks(std::string_view text) {
 
 Console::Console(Backend& backend, KeySource& keys, EventSink& events,
                  std::filesystem::path data_dir)
-    : backend_(backend), keys_(keys), events_(events), data_dir_(std::move(data_dir)) {
+    : backend_(backend),
+      keys_(keys),
+      events_(events),
+      data_dir_(std::move(data_dir)),
+      read_aloud_(backend.speech()) {
   backend_.show_screen(screen_);
 }
 
+Console::~Console() { read_aloud_.stop(); }
+
 void Console::set_screen() {
+  read_aloud_.clear();
   screen_.clear();
   grid_.home();
   grid_.set_cursor_shown(false);
@@ -103,6 +110,7 @@ void Console::set_screen() {
 }
 
 void Console::clear_screen() {
+  read_aloud_.clear();
   screen_.clear();
   grid_.home();
   backend_.cursor_moved(grid_.row(), grid_.col(), grid_.cursor_shown());
@@ -180,7 +188,13 @@ bool Console::load_picture(std::string_view file_name) {
   return true;
 }
 
-std::string Console::poll_key() { return keys_.next_key(); }
+std::string Console::poll_key() {
+  for (;;) {
+    std::string key = keys_.next_key();
+    if (!is_read_aloud_key(key)) return key;
+    if (!read_aloud_.key()) beep();  // nothing here can speak: the key still answers
+  }
+}
 
 std::string Console::read_line(std::string_view prompt) {
   print_text(prompt, false);
@@ -222,6 +236,8 @@ void Console::idle() { backend_.idle(); }
 void Console::present() { backend_.present(); }
 
 void Console::reset() {
+  read_aloud_.stop();
+  read_aloud_.clear();
   screen_.clear();
   grid_.home();
   grid_.set_cursor_shown(false);

@@ -15,6 +15,7 @@
 #include "runtime/core/key_source.h"
 #include "runtime/core/line_field.h"
 #include "runtime/core/macro_cache.h"
+#include "runtime/core/read_aloud.h"
 #include "runtime/core/rng.h"
 #include "runtime/core/screen.h"
 #include "runtime/core/text_grid.h"
@@ -31,6 +32,7 @@ class Console {
   Console(Backend& backend, KeySource& keys, EventSink& events, std::filesystem::path data_dir);
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
+  ~Console();  // what was still being said for this program stops
 
   void set_screen();              // this screen, blank, all 25 rows free
   void clear_screen();            // all colour 0; cursor at row 1, column 1
@@ -46,12 +48,14 @@ class Console {
   // The same from the previous line's end.
   void draw_line_to(int x2, int y2, int colour = kDefaultLineColour,
                     LineKind kind = LineKind::Line);
-  void draw_macro(std::string_view macro);         // graphics macro; malformed parts are skipped
-  void play_macro(std::string_view macro);         // music macro; returns at once with "MB"
-  bool load_picture(std::string_view file_name);   // false: missing or unreadable, screen untouched
-  std::string poll_key();                          // never waits: "", one char, or "\0" + scan code
-  std::string wait_for_key();                      // polls, resting between polls
-  std::string read_line(std::string_view prompt);  // prompt unchanged, the line whole
+  void draw_macro(std::string_view macro);        // graphics macro; malformed parts are skipped
+  void play_macro(std::string_view macro);        // music macro; returns at once with "MB"
+  bool load_picture(std::string_view file_name);  // false: missing or unreadable, screen untouched
+  // Never waits: "", one char, or "\0" + scan code. The read-aloud key is answered here
+  // and never returned.
+  std::string poll_key();
+  std::string wait_for_key();                         // polls, resting between polls
+  std::string read_line(std::string_view prompt);     // prompt unchanged, the line whole
   std::string input_answer(std::string_view prompt);  // prompt + "? ", blanks around dropped
   void beep();                                        // about 800 Hz for a quarter second
   double timer_seconds();                             // seconds since midnight, with fraction
@@ -69,6 +73,9 @@ class Console {
 
   // Back to the state of a freshly started program (between restarts).
   void reset();
+
+  // What the read-aloud key says; the lesson routines give it the texts they show.
+  ReadAloud& read_aloud() { return read_aloud_; }
 
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
@@ -89,6 +96,7 @@ class Console {
   Pen pen_;
   MacroCache macros_;  // kept across restarts: a macro draws the same every time
   Rng rng_;
+  ReadAloud read_aloud_;
 };
 
 }  // namespace rt

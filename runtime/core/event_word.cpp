@@ -18,7 +18,10 @@ std::string event_word(std::string_view text) {
   bool plain = !text.empty();
   for (const char byte : text)
     plain = plain && is_plain_word_byte(static_cast<unsigned char>(byte));
-  if (plain) return std::string(text);
+  return plain ? std::string(text) : quoted_event_text(text);
+}
+
+std::string quoted_event_text(std::string_view text) {
   std::string word = "\"";
   for (const char byte : text) {
     const auto code = static_cast<unsigned char>(byte);

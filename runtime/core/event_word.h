@@ -11,4 +11,7 @@ namespace rt {
 // (\", \\, \n, \t, \xHH), so that one event stays one line and nothing reaches a terminal.
 std::string event_word(std::string_view text);
 
+// The same quoted always, plain or not: a text of its own (`say "Great!"`).
+std::string quoted_event_text(std::string_view text);
+
 }  // namespace rt

@@ -45,6 +45,11 @@ enum class ScanCode : unsigned char {
   F12 = 134,
 };
 
+// The key that reads aloud what the pupil works on: one no drill uses and a browser lets
+// a page take. The console answers it itself; no drill ever sees it.
+inline constexpr ScanCode kReadAloudScanCode = ScanCode::F2;
+inline constexpr std::string_view kReadAloudKeyName = "F2";  // as the hint lines name it
+
 // The key text of an extended key: the prefix, then the scan code.
 inline std::string extended_key(ScanCode scan) {
   return std::string{kExtendedKeyPrefix, static_cast<char>(scan)};
@@ -53,6 +58,10 @@ inline std::string extended_key(ScanCode scan) {
 // Whether key is the extended key with this scan code.
 constexpr bool is_extended_key(std::string_view key, ScanCode scan) {
   return key.size() == 2 && key[0] == kExtendedKeyPrefix && key[1] == static_cast<char>(scan);
+}
+
+constexpr bool is_read_aloud_key(std::string_view key) {
+  return is_extended_key(key, kReadAloudScanCode);
 }
 
 }  // namespace rt

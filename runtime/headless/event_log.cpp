@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "runtime/core/event_word.h"
 #include "runtime/core/messages.h"
 
 namespace rt {
@@ -60,6 +61,8 @@ void EventLog::note(const Note& note) {
 }
 
 void EventLog::restart() { line("restart"); }
+
+void EventLog::say(std::string_view utf8_text) { line("say " + quoted_event_text(utf8_text)); }
 
 void EventLog::run(std::string_view program) {
   std::string text = "run ";

@@ -28,6 +28,7 @@ class EventLog final : public EventSink {
   void note(const Note& note) override;
   void restart() override;
   void run(std::string_view program) override;
+  void say(std::string_view utf8_text);  // `say "TEXT"`: what would be read aloud
 
  private:
   std::ostream& out_;

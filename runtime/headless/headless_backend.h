@@ -21,6 +21,22 @@ constexpr double kHeadlessIdleSeconds = 0.01;  // virtual time one idle step tak
 // headless mode's own start catches. Never a ProgramExit, which a window also sees.
 struct KeysUsedUp {};
 
+// Speech as events: each text said is a `say` line; nothing takes time to say, so nothing
+// is ever still being said.
+class EventSpeech final : public Speech {
+ public:
+  explicit EventSpeech(EventLog& events) : events_(events) {}
+  bool say(std::string_view utf8_text) override {
+    events_.say(utf8_text);
+    return true;
+  }
+  void stop() override {}
+  bool speaking() override { return false; }
+
+ private:
+  EventLog& events_;
+};
+
 class HeadlessBackend : public Backend, public KeySource {
  public:
   // program_name begins each line told on standard error; a test's console goes by "drill".
@@ -47,9 +63,11 @@ class HeadlessBackend : public Backend, public KeySource {
   void play_notes(const std::vector<Note>& notes, bool background) override;
   void beep() override;
   void cursor_moved(int, int, bool) override {}
+  Speech& speech() override { return speech_; }
 
  private:
   EventLog events_;
+  EventSpeech speech_{events_};
   const Screen* screen_ = &blank_;
   Screen blank_;
   double clock_;

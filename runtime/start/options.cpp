@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "runtime/core/keys.h"
 #include "runtime/core/suite_program.h"
 #include "runtime/headless/headless_backend.h"
 
@@ -52,7 +53,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     };
     const bool is_flag = name == "--headless" || name == "--fullscreen" || name == "--no-aspect" ||
                          name == "--integer-scale" || name == "--mute" || name == "--help" ||
-                         name == "--version";
+                         name == "--version" || name == "--read-aloud";
     if (is_flag && value) return fail("option " + name + " takes no value");
 
     std::string text;
@@ -72,6 +73,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       options.window.integer_scale = true;
     } else if (name == "--mute") {
       options.window.mute = true;
+    } else if (name == "--read-aloud") {
+      options.read_aloud = true;
     } else if (name == "--filter") {
       if (!takes_value(text)) return fail("option --filter needs sharp or nearest");
       if (text == "sharp") {
@@ -113,11 +116,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
 std::string usage_text(const std::string& program_name) {
   return "usage: " + program_name +
          " [--fullscreen] [--no-aspect] [--filter sharp|nearest] [--integer-scale] [--mute]"
-         " [--data DIR] [--bank FILE] [--results FILE]\n"
+         " [--read-aloud] [--data DIR] [--bank FILE] [--results FILE]\n"
          "       " +
          program_name +
-         " --headless [--script FILE|-] [--clock SECONDS] [--data DIR] [--bank FILE]"
-         " [--results FILE]\n"
+         " --headless [--script FILE|-] [--clock SECONDS] [--read-aloud] [--data DIR]"
+         " [--bank FILE] [--results FILE]\n"
          "\n"
          "  --fullscreen        start in fullscreen (Alt+Enter toggles it)\n"
          "  --no-aspect         square pixels instead of the 4:3 picture\n"
@@ -125,6 +128,9 @@ std::string usage_text(const std::string& program_name) {
          "  --filter nearest    scale with plain nearest-neighbour\n"
          "  --integer-scale     scale by whole multiples only\n"
          "  --mute              no sound (Ctrl+M toggles it)\n"
+         "  --read-aloud        say each new sentence and question as it shows (" +
+         std::string(kReadAloudKeyName) +
+         " says them on request)\n"
          "  --data DIR          the folder that holds the title pictures\n"
          "  --bank FILE         the lesson on a sentence bank file instead of the built-in one\n"
          "  --results FILE      append a line for each finished lesson to a CSV file\n"
@@ -134,9 +140,10 @@ std::string usage_text(const std::string& program_name) {
          "  --help              show this text\n"
          "  --version           show the version\n"
          "\n"
-         "The options --results, --data, --mute, --fullscreen, --no-aspect, --filter and\n"
-         "--integer-scale may also be set, as 'key = value' lines, in /etc/grammar-drills.conf\n"
-         "and then in $XDG_CONFIG_HOME/grammar-drills.conf; the command line wins.\n";
+         "The options --results, --data, --mute, --fullscreen, --no-aspect, --filter,\n"
+         "--integer-scale and --read-aloud (as read_aloud) may also be set, as 'key = value'\n"
+         "lines, in /etc/grammar-drills.conf and then in $XDG_CONFIG_HOME/grammar-drills.conf;\n"
+         "the command line wins.\n";
 }
 
 std::string version_text(const std::string& program_name) {

@@ -16,6 +16,7 @@ struct DrillOptions {
   std::optional<std::string> data_dir;
   std::optional<std::string> bank_file;     // a teacher's sentence bank instead of the built-in
   std::optional<std::string> results_file;  // the class results file a lesson appends to
+  bool read_aloud = false;                  // each new sentence and question said as it shows
   WindowOptions window;
 };
 

@@ -59,6 +59,7 @@ int run_headless(const DrillOptions& options, const DrillProgram& program,
   if (script) script_reader = std::make_unique<ScriptReader>(script->stream(), backend);
   KeySource& keys = script_reader ? static_cast<KeySource&>(*script_reader) : backend;
   Console console(backend, keys, backend.events(), program_folders(options, program.name).data);
+  console.read_aloud().read_on_its_own(options.read_aloud);
   try {
     try {
       const ProgramExit exit = run_drill(console, program);

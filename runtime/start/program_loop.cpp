@@ -67,6 +67,7 @@ int run_programs(FrontEnd& front_end, const DrillProgram& first, const DrillOpti
       LiveDisplay& display = front_end.display();
       Console console(display, display, events,
                       front_end.folders(program_options, program.name).data);
+      console.read_aloud().read_on_its_own(program_options.read_aloud);
       exit = run_drill(console, program);
     }
     if (exit.kind != ProgramExit::Kind::RunProgram) return kStatusOk;

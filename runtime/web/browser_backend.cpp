@@ -53,8 +53,23 @@ class BrowserBackend final : public PageBackend {
   void beep() override { play_notes({kBeepNote}, true); }
   void cursor_moved(int row, int col, bool shown) override;
   void hand_over(std::string_view program_name, std::string_view title) override;
+  Speech& speech() override { return speech_; }
 
  private:
+  // The browser's speech synthesis; silent while the page is muted.
+  class PageSpeech final : public Speech {
+   public:
+    explicit PageSpeech(const bool& muted) : muted_(muted) {}
+    bool say(std::string_view utf8_text) override {
+      return muted_ || page::say(std::string(utf8_text));
+    }
+    void stop() override { page::stop_speech(); }
+    bool speaking() override { return page::speaking(); }
+
+   private:
+    const bool& muted_;
+  };
+
   static EM_BOOL on_key_down(int event_type, const EmscriptenKeyboardEvent* event, void* self);
   bool take_key_press(const EmscriptenKeyboardEvent& event);
   void take_typed_text();
@@ -87,6 +102,7 @@ class BrowserBackend final : public PageBackend {
   bool awaiting_key_ = false;  // the last poll found no key: the next rest may be long
 
   bool muted_ = false;
+  PageSpeech speech_{muted_};
   double tune_end_ms_ = 0;  // when the last queued note has played, on the steady clock
   double audio_end_s_ = 0;  // the same on the audio context's clock
 };
@@ -118,6 +134,7 @@ bool BrowserBackend::take_key_press(const EmscriptenKeyboardEvent& event) {
       if (event.repeat == 0) {
         muted_ = !muted_;
         page::set_audio_muted(muted_);
+        if (muted_) speech_.stop();  // Mute silences the reading aloud too
       }
       return true;
     case PageHotkey::None:

@@ -92,7 +92,10 @@ std::optional<std::string> key_text_for_browser_key(std::string_view key,
 
 bool browser_keeps_action(std::string_view key) {
   for (const ExtendedBrowserKey& extended : kExtendedKeys) {
-    if (extended.browser_name == key) return key.size() >= 2 && key[0] == 'F';
+    if (extended.browser_name == key) {
+      // The read-aloud key is the page's own: the browser does nothing with it.
+      return key.size() >= 2 && key[0] == 'F' && extended.scan != kReadAloudScanCode;
+    }
   }
   return false;
 }

@@ -28,7 +28,8 @@ std::optional<std::string> key_text_for_browser_key(std::string_view key,
                                                     BrowserModifiers modifiers);
 
 // Whether the browser keeps its own action for a key the drill is also given: the
-// function keys (reload, full screen, the developer tools), which the drills never use.
+// function keys (reload, full screen, the developer tools), which the drills never use,
+// but for the read-aloud key.
 bool browser_keeps_action(std::string_view key);
 
 // The key texts of text an on-screen keyboard typed (UTF-8): one a character of codes 32

@@ -61,6 +61,9 @@ EM_JS(void, page_schedule_tone,
       { browserPage.scheduleTone(frequency_hz, start_s, length_s, ramp_s, amplitude); });
 EM_JS(void, page_set_muted, (int muted, double ramp_s), { browserPage.setMuted(!!muted, ramp_s); });
 EM_JS(void, page_suspend_audio_at, (double end_s), { browserPage.suspendAt(end_s); });
+EM_JS(int, page_say, (const char* text), { return browserPage.say(UTF8ToString(text)) ? 1 : 0; });
+EM_JS(void, page_stop_speech, (), { browserPage.stopSpeech(); });
+EM_JS(int, page_speaking, (), { return browserPage.speaking() ? 1 : 0; });
 // clang-format on
 
 namespace rt::page {
@@ -137,5 +140,11 @@ void schedule_tone(double frequency_hz, double start_s, double length_s) {
 void set_audio_muted(bool muted) { page_set_muted(muted ? 1 : 0, kNoteRampSeconds); }
 
 void suspend_audio_at(double end_s) { page_suspend_audio_at(end_s); }
+
+bool say(const std::string& utf8_text) { return page_say(utf8_text.c_str()) != 0; }
+
+void stop_speech() { page_stop_speech(); }
+
+bool speaking() { return page_speaking() != 0; }
 
 }  // namespace rt::page

@@ -1,5 +1,6 @@
 // The page around the module, one call each: its steady clock and address, the canvas the
-// screen is shown on, the rest between two polls, the full screen, and Web Audio for the notes.
+// screen is shown on, the rest between two polls, the full screen, Web Audio for the notes
+// and the browser's speech synthesis for reading aloud.
 // Only the browser build has these.
 #pragma once
 
@@ -50,5 +51,9 @@ double audio_time_s();  // the audio context's clock; negative while there is no
 void schedule_tone(double frequency_hz, double start_s, double length_s);  // a square wave
 void set_audio_muted(bool muted);
 void suspend_audio_at(double end_s);  // silent from then on: the context may sleep
+
+bool say(const std::string& utf8_text);  // queued after what is being said; false: no speech
+void stop_speech();
+bool speaking();
 
 }  // namespace rt::page

@@ -16,6 +16,7 @@ var browserPage = {
   master: null,
   muted: false,
   suspendTimer: 0,
+  spokenLanguage: "en-US",  // the drills' texts are English, whatever the page's own
 
   install: function (screenWidth, screenHeight) {
     var page = browserPage;
@@ -244,6 +245,38 @@ var browserPage = {
     } catch (error) {
       page.master.gain.value = muted ? 0 : 1;
     }
+  },
+
+  // Read aloud through the browser's own speech synthesis, in an English voice; false
+  // where the browser has none.
+  say: function (text) {
+    var synthesis = window.speechSynthesis;
+    if (!synthesis || typeof SpeechSynthesisUtterance === "undefined") return false;
+    try {
+      var utterance = new SpeechSynthesisUtterance(text);
+      utterance.lang = browserPage.spokenLanguage;
+      var voices = synthesis.getVoices();
+      for (var i = 0; i < voices.length; i++) {
+        if (voices[i].lang && voices[i].lang.toLowerCase().indexOf("en") === 0) {
+          utterance.voice = voices[i];
+          break;
+        }
+      }
+      synthesis.speak(utterance);
+      return true;
+    } catch (error) {
+      console.warn("a text could not be read aloud: " + error);
+      return false;
+    }
+  },
+
+  stopSpeech: function () {
+    if (window.speechSynthesis) window.speechSynthesis.cancel();
+  },
+
+  speaking: function () {
+    var synthesis = window.speechSynthesis;
+    return !!synthesis && (synthesis.speaking || synthesis.pending);
   },
 
   suspendAt: function (endS) {

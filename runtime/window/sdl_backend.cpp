@@ -18,6 +18,7 @@
 #include "runtime/core/time_of_day.h"
 #include "runtime/display/live_display.h"
 #include "runtime/display/scaling.h"
+#include "runtime/window/desktop_speech.h"
 #include "runtime/window/sdl_audio.h"
 #include "runtime/window/sdl_keys.h"
 #include "runtime/window/startup_signals.h"
@@ -76,6 +77,7 @@ class SdlBackend final : public WindowBackend {
   void beep() override { play_notes({kBeepNote}, true); }
   void cursor_moved(int row, int col, bool shown) override;
   void hand_over(std::string_view program_name, std::string_view title) override;
+  Speech& speech() override { return speech_; }
 
  private:
   bool open_window(std::string& error);
@@ -128,6 +130,7 @@ class SdlBackend final : public WindowBackend {
   AudioOutput audio_;
   bool sound_on_ = false;
   bool audio_failed_ = false;
+  DesktopSpeech speech_{options_.program_name};
 };
 
 SdlBackend::~SdlBackend() {
@@ -183,6 +186,7 @@ bool SdlBackend::open(std::string& error) {
   if (options_.fullscreen) toggle_fullscreen();
   SDL_StartTextInput();
   if (!options_.mute) toggle_sound();
+  speech_.set_muted(!sound_on_);
   return true;
 }
 
@@ -310,6 +314,7 @@ std::string SdlBackend::next_key() {
 
 void SdlBackend::idle() {
   const Screen& screen = *last_screen_;
+  speech_.advance();
   pump_events();
   stop_if_quitting();
   if (needs_drawing(screen)) draw(screen);
@@ -389,6 +394,7 @@ void SdlBackend::draw(const Screen& screen) {
 void SdlBackend::hand_over(std::string_view program_name, std::string_view title) {
   options_.program_name = std::string(program_name);
   options_.title = std::string(title);
+  speech_.rename(options_.program_name);
   SDL_SetWindowTitle(window_, options_.title.c_str());
   pump_events();  // keys still on their way were typed for the program before
   keys_.clear();
@@ -437,6 +443,7 @@ void SdlBackend::toggle_sound() {
     }
   }
   audio_.set_muted(!sound_on_);
+  speech_.set_muted(!sound_on_);  // Mute silences the reading aloud too
 }
 
 }  // namespace

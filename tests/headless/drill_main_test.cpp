@@ -118,6 +118,7 @@ TEST(DrillMain, OptionsAndTheirErrors) {
       {"script without headless", {"--script", "-"}, "", 2, "", "--headless"},
       {"data without folder", {"--headless", "--data"}, "", 2, "", "--data"},
       {"flag with a value", {"--headless=yes"}, "", 2, "", "takes no value"},
+      {"read-aloud is a flag", {"--headless", "--read-aloud=yes"}, "", 2, "", "takes no value"},
       {"missing script file",
        {"--headless", "--script", "/nonexistent/s.txt"},
        "",
@@ -132,9 +133,9 @@ TEST(DrillMain, HelpGoesToStandardOutput) {
   const Outcome outcome = run_main({"--help"});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.err, "");
-  for (const char* option :
-       {"--headless", "--script FILE|-", "--clock SECONDS", "--data DIR", "--fullscreen",
-        "--no-aspect", "--filter", "--integer-scale", "--mute", "--help", "--version"}) {
+  for (const char* option : {"--headless", "--script FILE|-", "--clock SECONDS", "--data DIR",
+                             "--fullscreen", "--no-aspect", "--filter", "--integer-scale", "--mute",
+                             "--read-aloud", "--help", "--version"}) {
     EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
   }
 }

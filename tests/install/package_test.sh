@@ -33,6 +33,13 @@ echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
 for library in libsdl2 libpng; do
   dpkg-deb -f "$deb" Depends | grep -q "$library" || fail "the package does not depend on $library"
 done
+# Speech is found at run time: recommended, and never a dependency.
+echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+for speech in speech-dispatcher espeak-ng; do
+  dpkg-deb -f "$deb" Recommends | grep -qw "$speech" || fail "the package does not recommend $speech"
+  dpkg-deb -f "$deb" Depends | grep -qw "$speech" && fail "the package depends on $speech"
+done
+dpkg-deb -f "$deb" Depends | grep -q "libspeechd" && fail "the package depends on libspeechd"
 
 echo "--- lintian"
 if ! lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1; then

@@ -144,12 +144,18 @@ class SlowKeyboard : public rt::Backend, public rt::KeySource, public rt::EventS
   void play_notes(const std::vector<rt::Note>&, bool) override {}
   void beep() override {}
   void cursor_moved(int, int, bool) override {}
+  rt::Speech& speech() override { return speech_; }
   void picture(std::string_view, rt::PictureEvent, std::string_view) override {}
   void note(const rt::Note&) override {}
   void restart() override {}
   void run(std::string_view) override {}
 
  private:
+  struct Unspoken final : rt::Speech {
+    bool say(std::string_view) override { return true; }
+    void stop() override {}
+    bool speaking() override { return false; }
+  } speech_;
   std::string keys_;
   int polls_ = 0;
 };

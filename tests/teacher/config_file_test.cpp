@@ -22,10 +22,16 @@ TEST(ConfigFile, SettingsBecomeOptionsAndFaultsHaveTheirLines) {
   const ConfigRow rows[] = {
       {"every key",
        "results = /srv/class/results.csv\ndata=/srv/drills\nmute = yes\nfullscreen = on\n"
-       "no-aspect = true\ninteger-scale = 1\nfilter = nearest\n",
+       "no-aspect = true\ninteger-scale = 1\nfilter = nearest\nread_aloud = yes\n",
        {"--results=/srv/class/results.csv", "--data=/srv/drills", "--mute", "--fullscreen",
-        "--no-aspect", "--integer-scale", "--filter=nearest"},
+        "--no-aspect", "--integer-scale", "--filter=nearest", "--read-aloud"},
        {}},
+      {"the key is spelled read_aloud, the option --read-aloud",
+       "read-aloud = yes\nread_aloud = maybe\n",
+       {},
+       {"sys.conf:1: unknown key 'read-aloud' (known: results, data, mute, fullscreen, "
+        "no-aspect, integer-scale, filter, read_aloud)",
+        "sys.conf:2: read_aloud needs yes or no, not 'maybe'"}},
       {"no is no option", "mute = no\nfullscreen = off\n", {}, {}},
       {"comments, blanks and CR LF",
        "# the class\r\n\r\n   \t\r\n  mute = yes  \r\n",
@@ -40,12 +46,12 @@ TEST(ConfigFile, SettingsBecomeOptionsAndFaultsHaveTheirLines) {
        "mute = yes\nvolume = 3\n",
        {"--mute"},
        {"sys.conf:2: unknown key 'volume' (known: results, data, mute, fullscreen, no-aspect, "
-        "integer-scale, filter)"}},
+        "integer-scale, filter, read_aloud)"}},
       {"option spelled with dashes",
        "--mute = yes\n",
        {},
        {"sys.conf:1: unknown key '--mute' (known: results, data, mute, fullscreen, no-aspect, "
-        "integer-scale, filter)"}},
+        "integer-scale, filter, read_aloud)"}},
       {"bad yes or no", "\nmute = maybe\n", {}, {"sys.conf:2: mute needs yes or no, not 'maybe'"}},
       {"bad filter",
        "filter = blurry\n",

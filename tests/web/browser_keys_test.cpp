@@ -102,6 +102,7 @@ TEST(BrowserKeepsAction, OnlyForTheFunctionKeys) {
       {"F5", true},         {"F11", true},     {"F12", true}, {"Enter", false},
       {"Backspace", false}, {"Tab", false},    {" ", false},  {"ArrowDown", false},
       {"Escape", false},    {"Delete", false}, {"a", false},  {"PageDown", false},
+      {"F2", false},  // the read-aloud key is the page's
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.key);

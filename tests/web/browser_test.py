@@ -15,6 +15,11 @@
                                  ignored with a warning on the console, never in silence
   browser_test.py deadkey DRILL  accented names typed with dead keys (a composition: the
                                  accent, then the letter) give the composed letters
+  browser_test.py speech tense   the read-aloud key: the browser's speech synthesis is handed
+                                 the question in an English voice; a second press while it
+                                 speaks, Mute and leaving the drill cancel it; ?read=1 speaks
+                                 without the key. Run with a speech service for chromium
+                                 (tests/support/with_speech_service.sh)
 
 Options: --site DIR --usb-site DIR --bin DIR (the native programs) --source DIR --work DIR.
 Exit status 0 passed, 1 failed, 77 skipped (no site was built: emscripten or chromium
@@ -52,7 +57,28 @@ NAMED_KEYS = {
     "end": ("End", "End", 35, ""), "pgup": ("PageUp", "PageUp", 33, ""),
     "pgdn": ("PageDown", "PageDown", 34, ""), "insert": ("Insert", "Insert", 45, ""),
     "delete": ("Delete", "Delete", 46, ""),
+    "f2": ("F2", "F2", 113, ""),
 }
+
+# Watches the browser's speech synthesis, before the page runs: each utterance it is given
+# and each cancel are noted, and then done as the browser does them.
+SPEECH_WATCH = """
+(() => {
+  window.speechWatch = { said: [], cancels: 0 };
+  const synthesis = window.speechSynthesis;
+  if (!synthesis) return;
+  const speak = synthesis.speak.bind(synthesis);
+  const cancel = synthesis.cancel.bind(synthesis);
+  synthesis.speak = (utterance) => {
+    speechWatch.said.push({ text: utterance.text, lang: utterance.lang });
+    return speak(utterance);
+  };
+  synthesis.cancel = () => {
+    speechWatch.cancels += 1;
+    return cancel();
+  };
+})();
+"""
 
 # Taps the page's audio output before the page runs: whatever connects to the speakers is
 # also fed to an analyser, whose peak the test reads.
@@ -184,9 +210,11 @@ class Page:
         self.console_errors = []
         self.console_warnings = []
 
-    def open(self, url):
+    def open(self, url, watch_speech=False):
         self.browser.open_page()
         self.browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": SOUND_TAP})
+        if watch_speech:
+            self.browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": SPEECH_WATCH})
         self.browser.send("Page.navigate", {"url": url})
 
     def collect_events(self):
@@ -273,15 +301,25 @@ class Page:
             "type": "keyUp", "key": letter, "code": code,
             "windowsVirtualKeyCode": ord(letter.upper())})
 
-    def key(self, key, code, virtual_key, text):
-        down = {"type": "keyDown", "key": key, "code": code,
+    def key(self, key, code, virtual_key, text, modifiers=0):
+        down = {"type": "keyDown", "key": key, "code": code, "modifiers": modifiers,
                 "windowsVirtualKeyCode": virtual_key, "nativeVirtualKeyCode": virtual_key}
         if text:
             down["text"] = text
         self.browser.send("Input.dispatchKeyEvent", down)
         self.browser.send("Input.dispatchKeyEvent", {
-            "type": "keyUp", "key": key, "code": code, "windowsVirtualKeyCode": virtual_key,
-            "nativeVirtualKeyCode": virtual_key})
+            "type": "keyUp", "key": key, "code": code, "modifiers": modifiers,
+            "windowsVirtualKeyCode": virtual_key, "nativeVirtualKeyCode": virtual_key})
+
+    def wait_for(self, expression, what):
+        """Waits until the expression is true in the page."""
+        deadline = time.monotonic() + SCREEN_SECONDS
+        while not self.browser.evaluate(expression):
+            if time.monotonic() > deadline:
+                self.collect_events()
+                raise Failure("%s: never came (%s)%s" % (what, expression, "; console: " +
+                              "; ".join(self.console_errors) if self.console_errors else ""))
+            time.sleep(POLL_SECONDS)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -491,8 +529,80 @@ def test_deadkey(args, drill):
     print("%s: names typed with dead keys show their composed letters" % drill)
 
 
+CTRL = 2  # the modifier bit of the DevTools key events
+
+
+def test_speech(args, drill):
+    work = args.work / ("speech-" + drill)
+    screens = headless_screens(args.bin / drill, [], CLOCK, args.source / "data", work)
+    question = "Do you want instructions (Y/N)?"
+    server = serve(args.site)
+    # Chromium speaks through the desktop's speech service only when asked to.
+    with devtools.Chromium(extra_flags=["--enable-speech-dispatcher"]) as browser:
+        page = Page(browser)
+        page.open("http://127.0.0.1:%d/%s.html?clock=%s" % (server.server_port, drill, CLOCK),
+                  watch_speech=True)
+        page.wait_for_screen(screens[0], "the first screen", work)
+        if browser.evaluate("speechWatch.said.length") != 0:
+            raise Failure("the page spoke before the key was pressed")
+
+        page.press("key f2")
+        page.wait_for("speechWatch.said.length === 1", "the utterance of the key")
+        utterance = browser.evaluate("speechWatch.said[0]")
+        if utterance["text"] != question:
+            raise Failure("the key said %r, not %r" % (utterance["text"], question))
+        if not utterance["lang"].lower().startswith("en"):
+            raise Failure("the utterance's language is %r, not English" % utterance["lang"])
+        page.wait_for("speechSynthesis.speaking", "the browser speaking the question")
+
+        cancels = browser.evaluate("speechWatch.cancels")
+        page.press("key f2")
+        page.wait_for("speechWatch.cancels > %d" % cancels, "the second press's cancel")
+        if browser.evaluate("speechWatch.said.length") != 1:
+            raise Failure("the second press spoke again instead of stopping")
+
+        page.press("key f2")
+        page.wait_for("speechWatch.said.length === 2 && speechSynthesis.speaking",
+                      "the third press speaking again")
+        cancels = browser.evaluate("speechWatch.cancels")
+        page.key("m", "KeyM", 77, "", CTRL)
+        page.wait_for("speechWatch.cancels > %d" % cancels, "Mute's cancel")
+        page.press("key f2")
+        time.sleep(0.5)
+        if browser.evaluate("speechWatch.said.length") != 2:
+            raise Failure("muted, the key still spoke")
+        page.key("m", "KeyM", 77, "", CTRL)
+
+        page.press("key f2")
+        page.wait_for("speechWatch.said.length === 3 && speechSynthesis.speaking",
+                      "the key speaking after Mute is undone")
+        cancels = browser.evaluate("speechWatch.cancels")
+        page.press("key esc")
+        page.wait_for_screen(first_screen(args, "menu", work), "the menu after Escape", work)
+        if browser.evaluate("speechWatch.cancels") <= cancels:
+            raise Failure("leaving the drill did not cancel what it was saying")
+        page.press("key f2")
+        page.wait_for("speechWatch.said.length === 4", "the key in the menu")
+        if browser.evaluate("speechWatch.said[3].text") != "1. The six tenses":
+            raise Failure("in the menu the key said %r" % browser.evaluate("speechWatch.said[3].text"))
+
+        page.open("http://127.0.0.1:%d/%s.html?clock=%s&read=1" % (server.server_port, drill, CLOCK),
+                  watch_speech=True)
+        page.wait_for_screen(screens[0], "the first screen with read=1", work)
+        page.wait_for("speechWatch.said.length === 1", "the question said on its own")
+        if browser.evaluate("speechWatch.said[0].text") != question:
+            raise Failure("with read=1 the page said %r" % browser.evaluate("speechWatch.said[0].text"))
+        page.collect_events()
+        if page.console_errors:
+            raise Failure("the console shows errors: " + "; ".join(page.console_errors))
+    server.shutdown()
+    server.server_close()
+    print("speech: the key's question in %s; a second press, Mute and leaving cancelled it; "
+          "read=1 said it on its own; no console error" % utterance["lang"])
+
+
 TESTS = {"lesson": test_lesson, "menu": test_menu, "usb": test_usb, "keys": test_hand_over_keys,
-         "address": test_address, "deadkey": test_deadkey}
+         "address": test_address, "deadkey": test_deadkey, "speech": test_speech}
 
 
 def main():

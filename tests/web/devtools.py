@@ -28,7 +28,7 @@ def chromium_path():
 class Chromium:
     """One headless browser with one page; events are kept for the test to read."""
 
-    def __init__(self, window_size=(800, 650)):
+    def __init__(self, window_size=(800, 650), extra_flags=()):
         binary = chromium_path()
         if binary is None:
             raise BrowserError("chromium is not installed")
@@ -56,7 +56,7 @@ class Chromium:
             "--disable-quic",
             "--autoplay-policy=no-user-gesture-required",
             "--window-size=%d,%d" % window_size,
-        ]
+        ] + list(extra_flags)
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # chromium refuses to start as root otherwise
         # Chromium's own lines are kept, to tell why it went away if it does.

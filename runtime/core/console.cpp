@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "runtime/core/keys.h"
 #include "runtime/core/music_macro.h"
 #include "runtime/core/picture.h"
 

@@ -49,6 +49,10 @@ struct ParagraphEnd {
   int row = 0;
 };
 
+// The wrapped layout's lines of the sentence, from column 3 (a bank's sentences are
+// checked against it).
+inline constexpr int kWrappedSentenceWidth = 36;
+
 // Where show_sentence put the sentence: the row of its last line, and the line itself
 // (centred layout: the one line; wrapped layout: its left column and whole length).
 struct ShownSentence {

@@ -80,8 +80,8 @@ ShownSentence Lesson::show_sentence(std::string_view sentence) {
   con_.read_aloud().sentence(sentence);
   if (settings_.sentence_layout == SentenceLayout::WrappedAndFramed) {
     constexpr int kLeft = 3;
-    const ParagraphEnd end =
-        print_paragraph({.text = sentence, .row = 7, .left = kLeft, .width = 36});
+    const ParagraphEnd end = print_paragraph(
+        {.text = sentence, .row = 7, .left = kLeft, .width = kWrappedSentenceWidth});
     draw_sentence_frame(end.row);
     return {end.row, {end.row, kLeft, static_cast<int>(sentence.size())}};
   }

@@ -5,14 +5,15 @@
 #include <string_view>
 
 #include "shell/default_key_set.h"
+#include "shell/lesson.h"
 #include "shell/paragraph_lines.h"
 #include "tense/sentence_bank.h"
 
 namespace tense {
 namespace {
 
-// show_sentence wraps the sentence at blanks, 36 columns wide, on rows 7 and 9.
-constexpr int kSentenceWidth = 36;
+// show_sentence wraps the sentence at blanks on rows 7 and 9.
+constexpr int kSentenceWidth = shell::kWrappedSentenceWidth;
 constexpr int kSentenceMostLines = 2;
 constexpr std::string_view kSentenceBreaks = " ";
 

@@ -5,13 +5,14 @@
 
 #include "joiner/bank_check.h"
 #include "joiner/joiner_drill.h"
+#include "runtime/core/lesson_shape.h"
 #include "runtime/core/screen.h"
 
 namespace joiner {
 namespace {
 
-constexpr int kPracticeLimit = 3;
-constexpr int kScoredSentencesDone = 11;  // sentences counted after the tenth scored one
+// Scoring is counted from its start as well as at each scored sentence's end.
+constexpr int kScoredSentencesDone = rt::kScoredSentences + 1;
 constexpr int kPromptRow = 16;
 constexpr int kMessageRow = 18;
 constexpr int kPlacementRow = 21;
@@ -144,7 +145,7 @@ void JoinerDrill::place_line(std::string_view text) {
 // The next sentence is chosen here; practice ends by the pupil's "no" or at the limit.
 void JoinerDrill::finish_sentence() {
   ++order_position_;
-  if (order_position_ > kPracticeLimit) start_scoring();
+  if (order_position_ > rt::kMostPracticeSentences) start_scoring();
   if (scoring()) {
     count_scored_sentence();
     prompt_banner();

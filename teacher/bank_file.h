@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/lesson_shape.h"
+
 namespace teacher {
 
-// A lesson shows three practice sentences and ten scored ones at most.
-constexpr std::size_t kBankFewestSentences = 13;
+// A bank holds every sentence of the longest lesson.
+constexpr std::size_t kBankFewestSentences = static_cast<std::size_t>(rt::kLessonMostSentences);
 constexpr std::size_t kBankMostSentences = 1000;
 // Far above any bank of kBankMostSentences lines; a larger file is refused unread.
 constexpr std::uintmax_t kBankFileMostBytes = 1024 * 1024;

@@ -2,6 +2,7 @@
 // and ten scored ones, each with a verb step and a tense step, then the score report.
 #include <string>
 
+#include "runtime/core/lesson_shape.h"
 #include "runtime/core/screen.h"
 #include "shell/default_key_set.h"
 #include "tense/bank_check.h"
@@ -38,7 +39,8 @@ void TenseDrill::exercise() {
   opening();
   for (;;) {
     run_sentence();
-    if (order_position_ < kMaxPracticePosition) {
+    // Sentences 1 to kMostPracticeSentences of the order may be practice.
+    if (order_position_ < rt::kMostPracticeSentences) {
       if (shell::is_yes(ask_another_example())) {
         ++order_position_;
         clear_below(10);
@@ -47,10 +49,10 @@ void TenseDrill::exercise() {
         start_scoring();
         count_answer();
         count_scored_sentence();
-        order_position_ = kMaxPracticePosition;
+        order_position_ = rt::kMostPracticeSentences;
       }
     } else {
-      if (score().scored_sentences == kScoredSentences) {
+      if (score().scored_sentences == rt::kScoredSentences) {
         score_report(score(), pupil_names().first);
       }
       ++order_position_;

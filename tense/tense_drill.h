@@ -13,9 +13,6 @@
 
 namespace tense {
 
-constexpr int kMaxPracticePosition = 3;  // sentences 1 to 3 of the order may be practice
-constexpr int kScoredSentences = 10;
-
 // The explanation of the tense of a record: it names the helping verb and the tense that
 // follows from it, whatever the pupil chose.
 std::string compose_explanation(const SentenceRecord& record);

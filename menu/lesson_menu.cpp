@@ -103,12 +103,13 @@ std::vector<BankChoice> find_banks(std::span<const std::filesystem::path> folder
 
 LessonMenu::LessonMenu(rt::Console& console, std::span<const LessonChoice> lessons,
                        std::vector<BankChoice> banks, std::string results,
-                       std::string results_fault)
+                       std::string results_fault, std::string notice)
     : shell::Lesson(console, kLessonSettings),
       lessons_(lessons),
       banks_(std::move(banks)),
       results_(std::move(results)),
-      results_fault_(std::move(results_fault)) {}
+      results_fault_(std::move(results_fault)),
+      notice_(std::move(notice)) {}
 
 void LessonMenu::run() {
   draw_screen();
@@ -148,6 +149,11 @@ void LessonMenu::draw_screen() {
 
   print_centred(kWindowKeysRow, kWindowKeys, shell::LineEnd::KeptOnLine);
   shell::show_results_fault(con_, results_fault_);
+  if (!notice_.empty()) {
+    constexpr int kNoticeCol = 2;  // the last row, as the results file's fault
+    con_.locate(rt::kTextRows, kNoticeCol);
+    con_.print_text(notice_.substr(0, rt::kTextCols - kNoticeCol), false);
+  }
   con_.locate(1, 1);
   read_highlighted_line();
 }

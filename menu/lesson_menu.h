@@ -37,10 +37,11 @@ std::vector<BankChoice> find_banks(std::span<const std::filesystem::path> folder
 class LessonMenu : public shell::Lesson {
  public:
   // results: passed on to the lesson chosen; empty for none. results_fault: why that file
-  // cannot be written, shown under the menu; empty when it can.
+  // cannot be written, shown under the menu; empty when it can. notice: why the lesson
+  // chosen last could not start, shown there in its place.
   LessonMenu(rt::Console& console, std::span<const LessonChoice> lessons,
              std::vector<BankChoice> banks = {}, std::string results = {},
-             std::string results_fault = {});
+             std::string results_fault = {}, std::string notice = {});
 
   // Shows the menu and waits for a choice. A lesson hands over to its program (through
   // rt::ProgramExit); leaving returns.
@@ -68,6 +69,7 @@ class LessonMenu : public shell::Lesson {
   std::vector<BankChoice> banks_;
   std::string results_;
   std::string results_fault_;
+  std::string notice_;
   std::vector<Entry> entries_;  // the lessons, the banks, then the line to leave
   int highlighted_ = 0;
 };

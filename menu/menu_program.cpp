@@ -28,13 +28,14 @@ rt::DrillProgram menu_program(std::span<const LessonChoice> lessons) {
                 files.results ? teacher::check_results_file(*files.results) : "";
             if (!results_fault.empty()) rt::tell(rt::kMenuProgram.name, results_fault);
             return {[lessons, files, results_fault](rt::Console& console) {
-                      LessonMenu lesson_menu(console, lessons,
-                                             find_banks(files.bank_folders, lessons),
-                                             files.results.value_or(""), results_fault);
+                      LessonMenu lesson_menu(
+                          console, lessons, find_banks(files.bank_folders, lessons),
+                          files.results.value_or(""), results_fault, files.notice);
                       lesson_menu.run();
                     },
                     {}};
-          }};
+          },
+          true};
 }
 
 }  // namespace menu

@@ -33,6 +33,7 @@ struct LessonFiles {
   std::optional<std::string> bank;
   std::optional<std::string> results;
   std::vector<std::filesystem::path> bank_folders;
+  std::string notice = {};  // why the lesson chosen last could not start, for the menu to show
 };
 
 using ProgramRun = std::function<void(Console&)>;  // one whole run; ends by throwing ProgramExit
@@ -50,6 +51,8 @@ struct DrillProgram {
   ProgramRun run;
   // Empty for a program that takes no files.
   std::function<FilesTaken(const LessonFiles& files)> take_files = {};
+  // The menu: a program chosen in it that cannot start leaves it on the screen, told.
+  bool offers_programs = false;
 };
 
 }  // namespace rt

@@ -20,13 +20,19 @@ bool is_this_executable(const std::filesystem::path& folder, std::string_view na
   std::error_code error;
   // Both sides followed to the file itself: a link named menu beside a link named tense
   // is the same program, a copy of it is not.
-  const bool same =
-      std::filesystem::equivalent(folder / std::string(name), "/proc/self/exe", error);
+  const std::filesystem::path path = folder / std::string(name);
+  if (std::filesystem::equivalent(path, "/proc/self/exe", error) && !error) return true;
+  // A file replaced on disk leaves this process running the old one, which the kernel
+  // names "PATH (deleted)"; the new file at PATH is this program still.
+  constexpr std::string_view kReplaced = " (deleted)";
+  std::string running = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  if (error || !running.ends_with(kReplaced)) return false;
+  running.resize(running.size() - kReplaced.size());
+  const bool same = std::filesystem::equivalent(path, running, error);
   return !error && same;
 }
 
-std::string exec_program(const std::filesystem::path& folder, std::string_view name,
-                         const std::vector<std::string>& arguments) {
+std::string why_not_startable(const std::filesystem::path& folder, std::string_view name) {
   if (!is_plain_program_name(name)) return "not a plain program name";
   const std::filesystem::path path = folder / std::string(name);
   std::error_code error;
@@ -42,6 +48,13 @@ std::string exec_program(const std::filesystem::path& folder, std::string_view n
   if (::access(path.c_str(), X_OK) != 0) {
     return "not executable: " + path.string() + " (" + std::strerror(errno) + ")";
   }
+  return {};
+}
+
+std::string exec_program(const std::filesystem::path& folder, std::string_view name,
+                         const std::vector<std::string>& arguments) {
+  if (std::string why = why_not_startable(folder, name); !why.empty()) return why;
+  const std::filesystem::path path = folder / std::string(name);
   std::fflush(nullptr);
   const std::string program = path.string();
   std::vector<char*> argv = {const_cast<char*>(program.c_str())};

@@ -35,14 +35,15 @@ std::string run_line(const ProgramExit& exit) {
 
 std::string with_lesson_files(const DrillOptions& options,
                               const std::vector<std::filesystem::path>& bank_folders,
-                              DrillProgram& program) {
+                              DrillProgram& program, const std::string& notice) {
   if (!program.take_files) {
     if (options.bank_file || options.results_file) {
       return program.name + ": takes no --bank or --results\n";
     }
     return {};
   }
-  FilesTaken taken = program.take_files({options.bank_file, options.results_file, bank_folders});
+  FilesTaken taken =
+      program.take_files({options.bank_file, options.results_file, bank_folders, notice});
   if (taken.faults.empty()) program.run = std::move(taken.run);
   return taken.faults;
 }
@@ -74,6 +75,17 @@ int run_programs(FrontEnd& front_end, const DrillProgram& first, const DrillOpti
     if (!announce_program(events, program, exit)) return kStatusOk;
     const DrillOptions next_options = options_for_next(program_options, exit);
     const DrillProgram* next = front_end.own_program(exit.program);
+    const std::string why_not = next ? "" : front_end.cannot_start(exit.program);
+    if (!why_not.empty() && program.offers_programs) {
+      // Checked before anything closes: the menu stays, says so on its screen, and beeps.
+      tell(program.name, "cannot start " + exit.program + ": " + why_not);
+      const std::string notice =
+          "Cannot start " + exit.program + ": " + why_not.substr(0, why_not.find(": "));
+      with_lesson_files(program_options, front_end.folders(program_options, program.name).banks,
+                        program, notice);
+      front_end.display().beep();
+      continue;
+    }
     if (next == nullptr) {
       tell(program.name,
            "cannot start " + exit.program + ": " + front_end.start_other(exit, next_options));

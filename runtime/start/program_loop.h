@@ -23,6 +23,8 @@ class FrontEnd {
   // The suite's program of that name when it runs here, in this display; null when the
   // name stands for another program, to be started in this one's place.
   virtual const DrillProgram* own_program(std::string_view name) = 0;
+  // Why another program of that name cannot be started, "" when it may be tried.
+  virtual std::string cannot_start(std::string_view name) = 0;
   // Starts another program in this one's place with the options given; returns only when
   // that cannot be done, with the reason.
   virtual std::string start_other(const ProgramExit& exit, const DrillOptions& options) = 0;
@@ -33,7 +35,7 @@ class FrontEnd {
 // lines), or "".
 std::string with_lesson_files(const DrillOptions& options,
                               const std::vector<std::filesystem::path>& bank_folders,
-                              DrillProgram& program);
+                              DrillProgram& program, const std::string& notice = {});
 
 // Tells the event sink of the hand-over, then reports whether the name may be started at all.
 bool announce_program(EventSink& events, const DrillProgram& program, const ProgramExit& exit);

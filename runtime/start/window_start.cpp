@@ -35,6 +35,11 @@ class WindowFrontEnd final : public FrontEnd {
     return nullptr;
   }
 
+  std::string cannot_start(std::string_view name) override {
+    const auto folder = own_executable_folder();
+    return folder ? why_not_startable(*folder, name) : "the folder of this program is unknown";
+  }
+
   std::string start_other(const ProgramExit& exit, const DrillOptions&) override {
     // The window closes before the other program opens its own.
     window_ = nullptr;

@@ -14,6 +14,7 @@ namespace rt {
 namespace {
 
 constexpr const char* kDataFolder = "/data";  // where the build puts the pictures
+constexpr const char* kNoSuchProgram = "this page has no such program";
 
 // ?NAME=VALUE; one too long is told as a bad short value is, without echoing what may be
 // a whole page of text.
@@ -58,8 +59,9 @@ class PageFrontEnd final : public FrontEnd {
     return {kDataFolder, {}};
   }
   const DrillProgram* own_program(std::string_view name) override { return find_program_(name); }
+  std::string cannot_start(std::string_view) override { return kNoSuchProgram; }
   std::string start_other(const ProgramExit&, const DrillOptions&) override {
-    return "this page has no such program";
+    return kNoSuchProgram;
   }
 
  private:

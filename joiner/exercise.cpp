@@ -79,6 +79,7 @@ std::string JoinerDrill::ask(const std::string& prompt, int max_length) {
 void JoinerDrill::ask_linking_verb(const SentenceRecord& sentence) {
   const std::string answer = ask("The verb is: ", kVerbLength);
   count_answer();
+  note_answer(current_number(), "verb", rt::AnswerKind::FillIn, answer, sentence.linking_verb);
   if (answer == sentence.linking_verb) {
     praise();
   } else {
@@ -94,6 +95,7 @@ void JoinerDrill::ask_linking_verb(const SentenceRecord& sentence) {
 
 void JoinerDrill::ask_subject(const SentenceRecord& sentence) {
   const std::string answer = ask("The subject is: ", kWordLength);
+  note_answer(current_number(), "subject", rt::AnswerKind::FillIn, answer, sentence.subject);
   if (answer == sentence.subject) {
     praise();
   } else {
@@ -111,6 +113,7 @@ void JoinerDrill::ask_subject(const SentenceRecord& sentence) {
 void JoinerDrill::ask_complement(const SentenceRecord& sentence) {
   const std::string kind(kind_name(sentence.complement_kind));
   const std::string answer = ask("The predicate " + kind + " is: ", kWordLength);
+  note_answer(current_number(), "complement", rt::AnswerKind::FillIn, answer, sentence.complement);
   if (answer == sentence.complement) {
     praise();
   } else {

@@ -56,8 +56,9 @@ class JoinerDrill : public shell::Lesson {
   int print_instruction(int number, int row, int width);
   int print_linking_verb_list(int row);
 
+  int current_number() const { return sentence_order_at(order_position_); }
   const SentenceRecord& current_record() const {
-    return record(sentence_order_at(order_position_));
+    return record(current_number());
   }
 
   SentenceBank bank_;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/backend.h"
 #include "shell/default_key_set.h"
 #include "shell/lesson.h"
 
@@ -15,15 +16,22 @@ bool key_allowed(char key, std::string_view allowed_keys) {
   return allowed_keys.find(key) != std::string_view::npos;
 }
 
+// The timer starts again at midnight: an answer begun before it ends after it.
+double seconds_between(double from, double to) {
+  return to >= from ? to - from : to + rt::kSecondsPerDay - from;
+}
+
 }  // namespace
 
 std::string Lesson::read_answer(const AnswerField& field) {
+  const double opened_at = con_.timer_seconds();
   std::string answer =
       con_.edit_line({.typeable = [keys = field.keys](char key) { return key_allowed(key, keys); },
                       .max_length = static_cast<std::size_t>(std::max(field.max_length, 0)),
                       .ends_empty = false,
                       .arrows_erase = true});
   con_.print_text("", false);
+  answer_seconds_ = seconds_between(opened_at, con_.timer_seconds());
   return answer;
 }
 

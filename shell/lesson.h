@@ -155,6 +155,10 @@ class Lesson {
   void count_answer();  // while scoring
   // A wrong answer, for the results file; answers while practising are not kept.
   void note_wrong_answer(std::string_view typed, std::string_view expected);
+  // An answer judged, told to the console's events while scoring with the time the
+  // pupil took over it (the last answer field's). Texts are one-byte screen codes.
+  void note_answer(int sentence, std::string_view part, rt::AnswerKind kind,
+                   std::string_view typed, std::string_view expected);
   void count_scored_sentence() { ++score_.scored_sentences; }
   void set_pupil_names(PupilNames names) { names_ = std::move(names); }
 
@@ -172,6 +176,7 @@ class Lesson {
   Score score_;
   PupilNames names_;
   CursorPlace saved_cursor_;
+  double answer_seconds_ = 0;  // how long the last answer field was open
   std::optional<ResultsTarget> results_;
   std::vector<teacher::WrongAnswer> wrong_answers_;
   // Writes the results line beside the score report, which never waits for another

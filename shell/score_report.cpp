@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/core/messages.h"
+#include "runtime/core/utf8.h"
 #include "shell/lesson.h"
 
 namespace shell {
@@ -35,6 +36,8 @@ std::string print_score(Lesson& lesson, const Score& score, std::string_view fir
 
 void Lesson::score_report(const Score& score, std::string_view first_name) {
   write_results(score);
+  con_.events().lesson_scored(
+      {score.right, score.answers, percent_of(score.right, score.answers)});
   if (settings_.score_report_style == ScoreReportStyle::BannerPictureHeading) {
     score_report_with_banner(score, first_name);
   }
@@ -70,6 +73,18 @@ void Lesson::score_report_below_header(const Score& score, std::string_view firs
 
 void Lesson::note_wrong_answer(std::string_view typed, std::string_view expected) {
   if (scoring()) wrong_answers_.push_back({std::string(typed), std::string(expected)});
+}
+
+void Lesson::note_answer(int sentence, std::string_view part, rt::AnswerKind kind,
+                         std::string_view typed, std::string_view expected) {
+  if (!scoring()) return;
+  con_.events().answer_given({.sentence = sentence,
+                              .part = std::string(part),
+                              .kind = kind,
+                              .response = rt::latin1_to_utf8(typed),
+                              .correct = rt::latin1_to_utf8(expected),
+                              .right = typed == expected,
+                              .latency_seconds = answer_seconds_});
 }
 
 // The lesson is whole once its score report is reached, whatever the pupil does next. The

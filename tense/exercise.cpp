@@ -102,6 +102,7 @@ void TenseDrill::verb_step(int last_sentence_row) {
   count_answer();
 
   const std::string verb(current_record().verb);
+  note_answer(current_number(), "verb", rt::AnswerKind::FillIn, typed_verb, verb);
   if (typed_verb == verb) {
     praise();
   } else {
@@ -129,7 +130,10 @@ void TenseDrill::tense_step() {
   }
 
   print_at(kChoiceRow, 1, "Your choice (1-6)?  ");
-  const Tense choice = tense_numbered(read_answer(kTenseNumber).at(0) - '0');
+  const std::string typed_number = read_answer(kTenseNumber);
+  const Tense choice = tense_numbered(typed_number.at(0) - '0');
+  note_answer(current_number(), "tense", rt::AnswerKind::Choice, typed_number,
+              std::to_string(number_of(record.tense)));
 
   clear_below(kChosenRow);
   const std::string chosen = shell::number_text(number_of(choice)) + ". " + tense_heading(choice);

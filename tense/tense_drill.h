@@ -46,8 +46,9 @@ class TenseDrill : public shell::Lesson {
   void run_sentence();
   void verb_step(int last_sentence_row);
   void tense_step();
+  int current_number() const { return sentence_order_at(order_position_); }
   const SentenceRecord& current_record() const {
-    return record(sentence_order_at(order_position_));
+    return record(current_number());
   }
 
   void instructions_opening_page();

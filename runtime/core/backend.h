@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/lesson_record.h"
 #include "runtime/core/music_macro.h"
 #include "runtime/core/screen.h"
 #include "runtime/core/speech.h"
@@ -45,6 +46,9 @@ class EventSink {
   virtual void note(const Note& note) = 0;
   virtual void restart() = 0;
   virtual void run(std::string_view program) = 0;  // the hand-over to another program
+  // A lesson's results, for a front end that hands them on; the others let them pass.
+  virtual void answer_given(const GivenAnswer&) {}
+  virtual void lesson_scored(const LessonScore&) {}
 };
 
 class Backend {

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -60,4 +62,28 @@ inline void expect_screen_matches(const rt::Screen& actual,
                 << " pixels; first differing pixel (" << first_x << ", " << first_y
                 << "): expected colour " << expected.pixel(first_x, first_y) << ", actual "
                 << actual.pixel(first_x, first_y) << "; actual screen written to " << actual_png;
+}
+
+// The same for a text: on a mismatch the actual text is written beside the expected file
+// as NAME-ACTUAL (the expected file's name with -ACTUAL before its extension).
+inline void expect_text_matches(const std::string& actual,
+                                const std::filesystem::path& expected_file) {
+  const auto actual_file = expected_file.parent_path() / (expected_file.stem().string() +
+                                                          "-ACTUAL" +
+                                                          expected_file.extension().string());
+  std::ifstream in(expected_file, std::ios::binary);
+  if (!in) {
+    if (golden::update_requested()) {
+      std::ofstream(expected_file, std::ios::binary) << actual;
+      return;
+    }
+    ADD_FAILURE() << "no expected text " << expected_file
+                  << " (run with UPDATE_GOLDEN=1 to write it)";
+    return;
+  }
+  const std::string expected{std::istreambuf_iterator<char>(in), {}};
+  if (actual == expected) return;
+  std::ofstream(actual_file, std::ios::binary) << actual;
+  ADD_FAILURE() << "text differs from " << expected_file << "; actual text written to "
+                << actual_file;
 }

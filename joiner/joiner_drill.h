@@ -57,9 +57,7 @@ class JoinerDrill : public shell::Lesson {
   int print_linking_verb_list(int row);
 
   int current_number() const { return sentence_order_at(order_position_); }
-  const SentenceRecord& current_record() const {
-    return record(current_number());
-  }
+  const SentenceRecord& current_record() const { return record(current_number()); }
 
   SentenceBank bank_;
   std::vector<int> sentence_order_;

@@ -157,8 +157,8 @@ class Lesson {
   void note_wrong_answer(std::string_view typed, std::string_view expected);
   // An answer judged, told to the console's events while scoring with the time the
   // pupil took over it (the last answer field's). Texts are one-byte screen codes.
-  void note_answer(int sentence, std::string_view part, rt::AnswerKind kind,
-                   std::string_view typed, std::string_view expected);
+  void note_answer(int sentence, std::string_view part, rt::AnswerKind kind, std::string_view typed,
+                   std::string_view expected);
   void count_scored_sentence() { ++score_.scored_sentences; }
   void set_pupil_names(PupilNames names) { names_ = std::move(names); }
 

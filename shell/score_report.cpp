@@ -36,8 +36,7 @@ std::string print_score(Lesson& lesson, const Score& score, std::string_view fir
 
 void Lesson::score_report(const Score& score, std::string_view first_name) {
   write_results(score);
-  con_.events().lesson_scored(
-      {score.right, score.answers, percent_of(score.right, score.answers)});
+  con_.events().lesson_scored({score.right, score.answers, percent_of(score.right, score.answers)});
   if (settings_.score_report_style == ScoreReportStyle::BannerPictureHeading) {
     score_report_with_banner(score, first_name);
   }

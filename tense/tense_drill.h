@@ -47,9 +47,7 @@ class TenseDrill : public shell::Lesson {
   void verb_step(int last_sentence_row);
   void tense_step();
   int current_number() const { return sentence_order_at(order_position_); }
-  const SentenceRecord& current_record() const {
-    return record(current_number());
-  }
+  const SentenceRecord& current_record() const { return record(current_number()); }
 
   void instructions_opening_page();
   void worked_example_page(Tense tense);

@@ -36,8 +36,8 @@ class RecordingEvents final : public rt::EventSink {
     std::snprintf(latency, sizeof latency, "%.2f", answer.latency_seconds);
     log_ << "answer " << answer.sentence << ' ' << answer.part << ' '
          << (answer.kind == rt::AnswerKind::Choice ? "choice" : "fill-in") << ' '
-         << (answer.right ? "right" : "wrong") << " '" << answer.response << "' '"
-         << answer.correct << "' " << latency << "s\n";
+         << (answer.right ? "right" : "wrong") << " '" << answer.response << "' '" << answer.correct
+         << "' " << latency << "s\n";
     ++answers_;
     if (answer.right) ++right_;
   }
@@ -71,7 +71,8 @@ std::string told_by(const LessonCase& lesson) {
   rt::Console console(backend, keys, events, kSource / "data");
   try {
     const rt::ProgramExit exit = rt::run_drill(console, lesson.program());
-    if (exit.kind == rt::ProgramExit::Kind::RunProgram) return events.text() + "leaves for " + exit.program + "\n";
+    if (exit.kind == rt::ProgramExit::Kind::RunProgram)
+      return events.text() + "leaves for " + exit.program + "\n";
     return events.text() + "ends\n";
   } catch (const rt::KeysUsedUp&) {
     return events.text() + "keys used up\n";
@@ -79,12 +80,10 @@ std::string told_by(const LessonCase& lesson) {
 }
 
 TEST(LessonRecord, WholeLessonsTellEachScoredAnswerAndTheScore) {
-  const std::vector<LessonCase> lessons = {{"tense", tense::drill_program},
-                                           {"tense-right", tense::drill_program},
-                                           {"tense-escape", tense::drill_program},
-                                           {"joiner", joiner::drill_program},
-                                           {"joiner-right", joiner::drill_program},
-                                           {"joiner-escape", joiner::drill_program}};
+  const std::vector<LessonCase> lessons = {
+      {"tense", tense::drill_program},         {"tense-right", tense::drill_program},
+      {"tense-escape", tense::drill_program},  {"joiner", joiner::drill_program},
+      {"joiner-right", joiner::drill_program}, {"joiner-escape", joiner::drill_program}};
   for (const LessonCase& lesson : lessons) {
     SCOPED_TRACE(lesson.script);
     expect_text_matches(told_by(lesson),

@@ -9,7 +9,7 @@ RUN_PACKAGES  = build-essential cmake pkg-config libsdl2-dev libpng-dev
 PACKAGE_PACKAGES = $(RUN_PACKAGES) file
 TEST_PACKAGES = $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev clang libclang-rt-14-dev \
                 xvfb xauth xdotool valgrind openbox libxtst-dev \
-                desktop-file-utils appstream lintian man-db \
+                desktop-file-utils appstream lintian man-db zip libxml2-utils \
                 speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # The web site: Emscripten's compiler and Debian's chromium for its browser tests.
@@ -18,7 +18,7 @@ WEB_PACKAGES   = emscripten chromium
 EMSCRIPTEN_TOOLCHAIN = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
 .PHONY: run test test-config build deps test-deps node-deps package fuzz fuzz-long bench clean \
-        web web-deps web-if-possible
+        web web-deps web-if-possible scorm
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -96,6 +96,29 @@ web: web-deps $(WEB_BUILD)/CMakeCache.txt
 web-if-possible:
 	@if $(MAKE) --no-print-directory web-deps; then $(MAKE) --no-print-directory web; \
 	else echo "The browser tests are skipped: emscripten or chromium cannot be installed"; fi
+
+# ---------------------------------------------------------------------------------------
+# SCORM packages for a school's learning platform, from the single-file pages: one zip per
+# drill and SCORM version (1.2, 2004 4th edition) in $(SCORM_BUILD)/. `make scorm BANK=FILE`
+# makes its drill's two on a teacher's bank (NAME.tense.txt or NAME.joiner.txt), checked
+# first; MASTERY=PERCENT sets the pass mark (80 unless given).
+SCORM_BUILD    ?= $(WEB_BUILD)/scorm
+SCORM_PACKAGES  = zip
+SCORM_OPTIONS   = --usb $(WEB_BUILD)/usb --out-folder $(SCORM_BUILD) \
+                  $(if $(MASTERY),--mastery '$(MASTERY)')
+
+scorm: web build
+	$(call install_missing,$(SCORM_PACKAGES))
+	@set -e; for version in 1.2 2004; do \
+	  if [ -n '$(BANK)' ]; then \
+	    web/scorm/scorm_package.py $(SCORM_OPTIONS) --version $$version --bank '$(BANK)' \
+	      --bank-check $(BUILD)/bin/bank_check; \
+	  else \
+	    for drill in tense joiner; do \
+	      web/scorm/scorm_package.py $(SCORM_OPTIONS) --version $$version --drill $$drill; \
+	    done; \
+	  fi; \
+	done
 
 # ---------------------------------------------------------------------------------------
 # Fuzzing: libFuzzer with clang, AddressSanitizer and UndefinedBehaviorSanitizer, in its

@@ -61,7 +61,7 @@ int run_programs(FrontEnd& front_end, const DrillProgram& first, const DrillOpti
   DrillProgram program = first;
   DrillOptions program_options = options;
   for (;;) {
-    ShownEvents events(program.name);
+    ShownEvents events(program.name, front_end.lesson_results());
     ProgramExit exit{ProgramExit::Kind::Quit, {}};
     {
       // Each program gets a console of its own: it starts from its first step, afresh.
@@ -71,6 +71,7 @@ int run_programs(FrontEnd& front_end, const DrillProgram& first, const DrillOpti
       console.read_aloud().read_on_its_own(program_options.read_aloud);
       exit = run_drill(console, program);
     }
+    front_end.program_ended();
     if (exit.kind != ProgramExit::Kind::RunProgram) return kStatusOk;
     if (!announce_program(events, program, exit)) return kStatusOk;
     const DrillOptions next_options = options_for_next(program_options, exit);

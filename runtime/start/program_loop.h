@@ -28,6 +28,11 @@ class FrontEnd {
   // Starts another program in this one's place with the options given; returns only when
   // that cannot be done, with the reason.
   virtual std::string start_other(const ProgramExit& exit, const DrillOptions& options) = 0;
+  // Where a lesson's results go besides the screen (the page's learning platform); null
+  // for none. Only answer_given and lesson_scored are called on it.
+  virtual EventSink* lesson_results() { return nullptr; }
+  // A program's run has ended, before any hand-over to the next.
+  virtual void program_ended() {}
 };
 
 // The program on the teacher's files the options name (a program that takes files gets

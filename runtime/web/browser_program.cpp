@@ -1,5 +1,6 @@
 #include "runtime/web/browser_program.h"
 
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 #include "runtime/start/program_loop.h"
 #include "runtime/web/browser_backend.h"
 #include "runtime/web/browser_page.h"
+#include "runtime/web/learning_platform.h"
+#include "runtime/web/packaged_bank.h"
 
 namespace rt {
 namespace {
@@ -39,6 +42,32 @@ const DrillProgram* first_program(const ProgramLookup& find_program,
   return fallback;
 }
 
+// A package's page may carry its teacher's bank: the page's first program runs on it. A
+// bank that the drill refuses is told on the hint line and the lesson uses its own.
+void take_packaged_bank(DrillProgram& program) {
+  const auto bank = page::packaged_bank_file();
+  if (!bank || !program.take_files) return;
+  DrillProgram on_bank = program;
+  const std::string faults = program.take_files(LessonFiles{.bank = *bank}, on_bank.run);
+  if (faults.empty()) {
+    program = std::move(on_bank);
+    return;
+  }
+  std::cerr << faults;
+  page::show_hint_line(faults.substr(0, faults.find('\n')));
+}
+
+// A lesson's results go to the learning platform, when the page was opened from one.
+class PlatformResults final : public EventSink {
+ public:
+  void picture(std::string_view, PictureEvent, std::string_view) override {}
+  void note(const Note&) override {}
+  void restart() override {}
+  void run(std::string_view) override {}
+  void answer_given(const GivenAnswer& answer) override { page::tell_platform(answer); }
+  void lesson_scored(const LessonScore& score) override { page::tell_platform(score); }
+};
+
 std::optional<double> clock_start(const std::string& program_name) {
   const auto text = told_address_value("clock", program_name);
   if (!text) return std::nullopt;
@@ -63,10 +92,15 @@ class PageFrontEnd final : public FrontEnd {
   std::string start_other(const ProgramExit&, const DrillOptions&) override {
     return kNoSuchProgram;
   }
+  EventSink* lesson_results() override { return &platform_results_; }
+  // A platform's session is the lesson the page was opened for: it ends when the pupil
+  // leaves that lesson (or the page goes, which the page itself sees).
+  void program_ended() override { page::finish_platform_session(); }
 
  private:
   std::unique_ptr<PageBackend> page_;
   const ProgramLookup& find_program_;
+  PlatformResults platform_results_;
 };
 
 }  // namespace
@@ -78,6 +112,8 @@ int run_in_page(const ProgramLookup& find_program, std::string_view default_prog
   options.read_aloud = page::address_value("read") == "1";  // ?read=1, as --read-aloud
   PageFrontEnd front_end(make_browser_backend(clock_start(program.name)), find_program);
   static_cast<void>(with_lesson_files(options, {}, program));  // no files: nothing to refuse
+  take_packaged_bank(program);
+  page::open_platform_session();
   const int status = run_programs(front_end, program, options);
   page::show_ended();
   return status;

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "joiner/drill_program.h"
+#include "joiner/bank_check.h"
 #include "runtime/core/utf8.h"
 #include "teacher/bank_file.h"
-#include "tense/drill_program.h"
+#include "tense/bank_check.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -16,17 +16,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string_view drill = argv[1];
-  teacher::BankFileCheck (*check)(const std::string&) = nullptr;
-  if (drill == "tense") check = tense::check_bank_file;
-  if (drill == "joiner") check = joiner::check_bank_file;
-  if (check == nullptr) {
+  const std::string file = argv[2];
+  teacher::CheckedBank<> result;
+  if (drill == "tense") {
+    result = tense::check_bank(file);
+  } else if (drill == "joiner") {
+    result = joiner::check_bank(file);
+  } else {
     std::cerr << "bank_check: no drill named '" << drill << "' (tense or joiner)\n";
     return 1;
   }
-  const teacher::BankFileCheck result = check(argv[2]);
   if (!result.faults.empty()) {
-    std::cerr << result.faults;
-    if (result.faults.back() != '\n') std::cerr << '\n';
+    const std::string faults = teacher::describe_bank_faults(file, std::move(result.faults));
+    std::cerr << faults;
+    if (!faults.empty() && faults.back() != '\n') std::cerr << '\n';
     return 2;
   }
   std::cout << rt::latin1_to_utf8(result.title) << '\n';

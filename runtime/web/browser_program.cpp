@@ -47,14 +47,13 @@ const DrillProgram* first_program(const ProgramLookup& find_program,
 void take_packaged_bank(DrillProgram& program) {
   const auto bank = page::packaged_bank_file();
   if (!bank || !program.take_files) return;
-  DrillProgram on_bank = program;
-  const std::string faults = program.take_files(LessonFiles{.bank = *bank}, on_bank.run);
-  if (faults.empty()) {
-    program = std::move(on_bank);
+  FilesTaken taken = program.take_files(LessonFiles{.bank = *bank});
+  if (taken.faults.empty()) {
+    program.run = std::move(taken.run);
     return;
   }
-  std::cerr << faults;
-  page::show_hint_line(faults.substr(0, faults.find('\n')));
+  std::cerr << taken.faults;
+  page::show_hint_line(taken.faults.substr(0, taken.faults.find('\n')));
 }
 
 // A lesson's results go to the learning platform, when the page was opened from one.

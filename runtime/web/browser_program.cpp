@@ -1,6 +1,5 @@
 #include "runtime/web/browser_program.h"
 
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,7 +51,7 @@ void take_packaged_bank(DrillProgram& program) {
     program.run = std::move(taken.run);
     return;
   }
-  std::cerr << taken.faults;
+  tell_lines(taken.faults);
   page::show_hint_line(taken.faults.substr(0, taken.faults.find('\n')));
 }
 

@@ -12,9 +12,10 @@ TEST_PACKAGES = $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev clang libclang-rt-
                 desktop-file-utils appstream lintian man-db zip libxml2-utils \
                 speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
-# The web site: Emscripten's compiler and Debian's chromium for its browser tests.
+# The web site: Emscripten's compiler, this machine's compiler and libpng for the pages'
+# icons, and Debian's chromium for its browser tests.
 WEB_BUILD     ?= build-web
-WEB_PACKAGES   = emscripten chromium
+WEB_PACKAGES   = emscripten build-essential cmake libpng-dev chromium
 EMSCRIPTEN_TOOLCHAIN = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
 .PHONY: run test test-config build deps test-deps node-deps package fuzz fuzz-long bench clean \

@@ -1,6 +1,8 @@
 // Writes the suite's icon as PNG files of the desktop's icon theme:
 //   make_icons OUTPUT_DIR
-// gives OUTPUT_DIR/SIZExSIZE/apps/grammar-drills.png for each size of the theme.
+// gives OUTPUT_DIR/SIZExSIZE/apps/grammar-drills.png for each size of the theme;
+//   make_icons --page OUTPUT_DIR SIZE...
+// gives OUTPUT_DIR/grammar-drills-SIZE.png for each size, for a web page and its manifest.
 #include <png.h>
 
 #include <cstdio>
@@ -55,24 +57,41 @@ bool write_icon_png(const rt::IconImage& icon, const std::filesystem::path& path
   return written && !error;
 }
 
+bool write_icon_to(int size, const std::filesystem::path& dir, const std::string& name) {
+  const auto icon = rt::suite_icon(size);
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (!icon || error || !write_icon_png(*icon, dir / name)) {
+    std::fprintf(stderr, "make_icons: cannot write %s\n", (dir / name).c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 4 && std::string(argv[1]) == "--page") {
+    const std::filesystem::path output_dir = argv[2];
+    for (int i = 3; i < argc; ++i) {
+      const std::string size = argv[i];
+      if (size.empty() || size.find_first_not_of("0123456789") != std::string::npos ||
+          size.size() > 4) {
+        std::fprintf(stderr, "make_icons: %s is not a size in pixels\n", argv[i]);
+        return 2;
+      }
+      if (!write_icon_to(std::stoi(size), output_dir, "grammar-drills-" + size + ".png")) return 1;
+    }
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: make_icons OUTPUT_DIR\n");
+    std::fprintf(stderr, "usage: make_icons OUTPUT_DIR | make_icons --page OUTPUT_DIR SIZE...\n");
     return 2;
   }
   const std::filesystem::path output_dir = argv[1];
   for (const int size : rt::kIconSizesPx) {
-    const auto icon = rt::suite_icon(size);
     const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-    const std::filesystem::path dir = output_dir / folder / "apps";
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (!icon || error || !write_icon_png(*icon, dir / kIconName)) {
-      std::fprintf(stderr, "make_icons: cannot write %s\n", (dir / kIconName).c_str());
-      return 1;
-    }
+    if (!write_icon_to(size, output_dir / folder / "apps", kIconName)) return 1;
   }
   return 0;
 }

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "runtime/core/time_of_day.h"
+#include "runtime/core/dump.h"
 #include "runtime/display/live_display.h"
 #include "runtime/display/scaling.h"
 #include "runtime/display/sharp_scaler.h"
 #include "runtime/display/window_frame.h"
 #include "runtime/web/browser_keys.h"
 #include "runtime/web/browser_page.h"
+#include "runtime/web/screen_reading.h"
 
 namespace rt {
 namespace {
@@ -94,6 +96,7 @@ class BrowserBackend final : public PageBackend {
   bool layout_changed_ = true;
   double last_draw_ms_ = 0;
 
+  ScreenReading reading_;  // what a screen reader has been given of the screen
   int cursor_row_ = 1;
   int cursor_col_ = 1;
   bool cursor_shown_ = false;
@@ -181,6 +184,12 @@ std::string BrowserBackend::next_key() {
 
 void BrowserBackend::idle() {
   refresh();
+  // A screen reader reads what is new when the drill waits: a whole sentence, prompt or
+  // correction, never a screen half drawn.
+  if (awaiting_key_) {
+    const std::string text = reading_.changed_text(screen_text(*screen_), cursor_row_);
+    if (!text.empty()) page::announce(text);
+  }
   // A drill that waits for a key sleeps until the key comes: the page blinks the cursor.
   const double rest_ms = awaiting_key_ ? kLongestKeyWaitMs : kIdleRestMs;
   awaiting_key_ = false;
@@ -234,7 +243,8 @@ void BrowserBackend::hand_over(std::string_view, std::string_view) {
   while (page::take_typed_text()) {
   }
   keys_.clear();
-  layout_changed_ = true;  // the next screen is drawn whole, whatever it holds
+  layout_changed_ = true;      // the next screen is drawn whole, whatever it holds
+  reading_ = ScreenReading{};  // and read whole
 }
 
 // --- drawing ---

@@ -44,6 +44,7 @@ EM_JS(void, page_show_cursor, (const void* rgba, int x_begin, int y_begin, int x
                          blink_half_ms, blinks);
 });
 EM_JS(void, page_mark_first_frame, (), { performance.mark("first-frame"); });
+EM_JS(void, page_announce, (const char* utf8), { browserPage.announce(UTF8ToString(utf8)); });
 EM_JS(void, page_toggle_fullscreen, (), { browserPage.toggleFullscreen(); });
 EM_JS(void, page_show_ended, (), { browserPage.showEnded(); });
 EM_ASYNC_JS(void, page_rest_ms, (double longest_ms), { await browserPage.rest(longest_ms); });
@@ -113,6 +114,8 @@ void show_cursor(const std::uint8_t* rgba, SourceArea cell, Rect shown_px, Curso
   page_show_cursor(rgba, cell.x_begin, cell.y_begin, cell.x_end, cell.y_end, shown_px.x, shown_px.y,
                    shown_px.w, shown_px.h, blink.restart ? 1 : 0, blink.half_ms, blink.blinks);
 }
+
+void announce(const std::string& utf8) { page_announce(utf8.c_str()); }
 
 void mark_first_frame() { page_mark_first_frame(); }
 

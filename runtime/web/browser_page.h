@@ -37,8 +37,9 @@ struct CursorBlink {
 // The text cursor over the canvas: the cell's pixels from a 320x200 RGBA frame, or hidden
 // for an empty cell.
 void show_cursor(const std::uint8_t* rgba, SourceArea cell, Rect shown_px, CursorBlink blink);
-void mark_first_frame();   // a performance mark, "first-frame", for the benchmark
-void install();            // takes the page's elements; once, before anything else
+void announce(const std::string& utf8);  // the screen's new text, for a screen reader
+void mark_first_frame();                 // a performance mark, "first-frame", for the benchmark
+void install();                          // takes the page's elements; once, before anything else
 void toggle_fullscreen();  // only from a key or click handler: browsers ask for a gesture
 void show_ended();         // the program ended: the page says so
 

@@ -129,6 +129,7 @@ var browserPage = {
       canvas.style.top = place[1];
       canvas.style.width = place[2];
       canvas.style.height = place[3];
+      canvas.style.visibility = "visible";  // hidden until placed: the page never shifts
       page.placed = place.join();
     }
   },
@@ -181,13 +182,27 @@ var browserPage = {
     browserPage.blink = null;
   },
 
+  // The live region's text: a screen reader reads it out each time it changes.
+  announce: function (text) {
+    var region = document.getElementById("screen-text");
+    if (region) region.textContent = text;
+  },
+
+  // The screen's area goes full screen, and stays so across hand-overs (the area stays).
+  // Where the browser can, Escape is kept for the drill, as in the window: a browser
+  // leaves its full screen then on a long press of Escape.
   toggleFullscreen: function () {
+    var keyboard = navigator.keyboard;
     if (document.fullscreenElement) {
+      if (keyboard && keyboard.unlock) keyboard.unlock();
       document.exitFullscreen().catch(function () {});
       return;
     }
     var area = document.getElementById("screen-area");
-    if (area.requestFullscreen) area.requestFullscreen().catch(function () {});
+    if (!area.requestFullscreen) return;
+    area.requestFullscreen().then(function () {
+      if (keyboard && keyboard.lock) return keyboard.lock(["Escape"]);
+    }).catch(function () {});
   },
 
   showEnded: function () {

@@ -2,7 +2,9 @@
 """Figures of the web site, in Debian's chromium (headless, over the DevTools pipe):
 the page's load to its first frame, the module's size raw and gzipped, and what a drill
 waiting for a key costs: its main thread's share of a core, and every browser process's
-share and wake-ups a second, beside a browser showing about:blank in the same run.
+share and wake-ups a second, beside a browser showing about:blank in the same run; and
+Lighthouse's scores of the three pages, mobile and desktop presets (node_modules, from
+make node-deps, with Debian's chromium).
 
   bench/web_page.py [WEB_BUILD]   (default build-web; `make web` builds it)
 RUNS (default 5) loads are timed; SECONDS_MEASURED (default 5) each idle measurement.
@@ -13,8 +15,11 @@ import gzip
 import http.server
 import os
 import pathlib
+import json
 import statistics
+import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -112,6 +117,42 @@ def main_thread_seconds(browser):
     return {m["name"]: m["value"] for m in metrics}["TaskDuration"]
 
 
+LIGHTHOUSE_CATEGORIES = ("performance", "accessibility", "best-practices", "seo")
+
+
+def lighthouse_scores(port):
+    """Lighthouse's scores of each page, mobile and desktop presets, with Debian's chromium;
+    a line saying why when Lighthouse is not installed (make node-deps)."""
+    tool = HERE / "node_modules" / ".bin" / "lighthouse"
+    if not tool.exists():
+        print("lighthouse: not installed in node_modules (make node-deps installs it)")
+        return
+    print("lighthouse %-12s %-8s %5s %5s %5s %5s %7s" % (
+        "page", "preset", "perf", "a11y", "best", "seo", "CLS"))
+    flags = "--headless=new --disable-gpu" + (" --no-sandbox" if os.geteuid() == 0 else "")
+    for page in ("index.html", "tense.html", "joiner.html"):
+        for preset in ("mobile", "desktop"):
+            with tempfile.TemporaryDirectory() as work:
+                report = pathlib.Path(work) / "report.json"
+                command = [str(tool), "http://127.0.0.1:%d/%s" % (port, page),
+                           "--output=json", "--output-path=" + str(report), "--quiet",
+                           "--chrome-flags=" + flags,
+                           "--only-categories=" + ",".join(LIGHTHOUSE_CATEGORIES)]
+                if preset == "desktop":
+                    command.append("--preset=desktop")
+                run = subprocess.run(command, capture_output=True, text=True, timeout=300,
+                                     env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"))
+                if run.returncode != 0 or not report.exists():
+                    print("lighthouse %-12s %-8s failed: %s" % (
+                        page, preset, (run.stderr.strip().splitlines() or ["?"])[-1]))
+                    continue
+                data = json.loads(report.read_text())
+            scores = [data["categories"][c]["score"] for c in LIGHTHOUSE_CATEGORIES]
+            shift = data["audits"]["cumulative-layout-shift"]["numericValue"]
+            print("lighthouse %-12s %-8s %s %7.3f" % (page, preset, " ".join(
+                "%5s" % ("-" if v is None else round(100 * v)) for v in scores), shift))
+
+
 def main():
     build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else HERE / "build-web")
     if not (build / "site" / "grammar-drills.wasm").exists():
@@ -153,6 +194,7 @@ def main():
         print("%-30s %6.2f times about:blank's share, %+4.0f wake-ups/s" % (
             "  against about:blank, " + label,
             share / blank_share if blank_share > 0 else float("inf"), wakeups - blank_wakeups))
+    lighthouse_scores(server.server_port)
     server.shutdown()
     return 0
 

@@ -107,7 +107,7 @@ int run_in_page(const ProgramLookup& find_program, std::string_view default_prog
   DrillProgram program = *first_program(find_program, default_program);
   DrillOptions options;
   options.data_dir = kDataFolder;
-  options.read_aloud = page::address_value("read") == "1";  // ?read=1, as --read-aloud
+  options.read_aloud = told_address_value("read", program.name) == "1";  // ?read=1, as --read-aloud
   PageFrontEnd front_end(make_browser_backend(clock_start(program.name)), find_program);
   static_cast<void>(with_lesson_files(options, {}, program));  // no files: nothing to refuse
   take_packaged_bank(program);

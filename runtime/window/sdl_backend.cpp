@@ -4,13 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "runtime/core/messages.h"
@@ -19,6 +16,7 @@
 #include "runtime/display/live_display.h"
 #include "runtime/display/scaling.h"
 #include "runtime/window/desktop_speech.h"
+#include "runtime/window/display_answer.h"
 #include "runtime/window/sdl_audio.h"
 #include "runtime/window/sdl_keys.h"
 #include "runtime/window/startup_signals.h"
@@ -47,15 +45,6 @@ bool is_set(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
-// The outcome of opening the window aside, shared with the thread that opens it.
-struct OpenAttempt {
-  std::mutex mutex;
-  std::condition_variable done;
-  bool finished = false;
-  bool opened = false;
-  std::string error;
-};
-
 class SdlBackend final : public WindowBackend {
  public:
   explicit SdlBackend(const WindowOptions& options) : options_(options) {}
@@ -64,9 +53,6 @@ class SdlBackend final : public WindowBackend {
   ~SdlBackend() override;
 
   bool open(std::string& error);
-  // The window could not be opened in time and its attempt still runs: this object must
-  // then live on, untouched, until the process ends.
-  bool abandoned() const { return abandoned_; }
 
   void show_screen(const Screen& screen) override { last_screen_ = &screen; }
   double timer_seconds() override { return local_seconds_since_midnight(); }
@@ -123,7 +109,6 @@ class SdlBackend final : public WindowBackend {
   std::deque<std::string> keys_;
   bool swallow_text_ = false;  // the text a window key may bring after its key press
   bool quitting_ = false;
-  bool abandoned_ = false;
   bool covering_display_ = false;  // full screen made by hand, with no window manager
   SDL_Rect windowed_place_{};      // where the window was before that
 
@@ -157,31 +142,10 @@ bool SdlBackend::open(std::string& error) {
   }
   end_at_once_on_signals();
 
-  // A display may take the connection and never answer: the window is opened aside, and
-  // given up after a while.
-  auto attempt = std::make_shared<OpenAttempt>();
-  std::thread([this, attempt] {
-    std::string reason;
-    const bool opened = open_window(reason);
-    SDL_TLSCleanup();  // SDL's own data of this thread (its last error text), now copied
-    const std::lock_guard lock(attempt->mutex);
-    attempt->finished = true;
-    attempt->opened = opened;
-    attempt->error = std::move(reason);
-    attempt->done.notify_one();
-  }).detach();
-  std::unique_lock lock(attempt->mutex);
-  if (!attempt->done.wait_for(lock, kOpenTimeout, [&] { return attempt->finished; })) {
-    const char* display = std::getenv("DISPLAY");
-    error = std::string("the display ") + (display != nullptr ? display : "") +
-            " did not answer within " + std::to_string(kOpenTimeout.count()) + " seconds";
-    abandoned_ = true;
-    return false;
-  }
-  if (!attempt->opened) {
-    error = attempt->error;
-    return false;
-  }
+  // A display may take the connection and never answer: it is asked aside first, and
+  // given up after a while. The window itself opens here, on the thread that draws in it.
+  if (!display_answers_within(kOpenTimeout, error)) return false;
+  if (!open_window(error)) return false;
   signals_close_the_window();
   if (options_.fullscreen) toggle_fullscreen();
   SDL_StartTextInput();
@@ -450,10 +414,7 @@ void SdlBackend::toggle_sound() {
 
 std::unique_ptr<WindowBackend> make_sdl_backend(const WindowOptions& options, std::string& error) {
   auto backend = std::make_unique<SdlBackend>(options);
-  if (!backend->open(error)) {
-    if (backend->abandoned()) static_cast<void>(backend.release());  // still in use aside
-    return nullptr;
-  }
+  if (!backend->open(error)) return nullptr;
   return backend;
 }
 

@@ -8,7 +8,7 @@ JOBS        ?= $(shell nproc)
 RUN_PACKAGES  = build-essential cmake pkg-config libsdl2-dev libpng-dev
 PACKAGE_PACKAGES = $(RUN_PACKAGES) file
 TEST_PACKAGES = $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev clang libclang-rt-14-dev \
-                xvfb xauth xdotool valgrind openbox libxtst-dev weston xwayland \
+                xvfb xauth xdotool valgrind openbox libxtst-dev weston xwayland x11-xkb-utils \
                 desktop-file-utils appstream lintian man-db zip libxml2-utils \
                 speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)

@@ -23,4 +23,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # recommended, never depended on (the drills work without speech).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, espeak-ng")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging_installed_size.cmake)
 include(CPack)

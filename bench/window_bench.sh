@@ -15,6 +15,7 @@ bin=$(cd "${1:?usage: bench/window_bench.sh BIN_DIR}" && pwd)
 seconds=${SECONDS_MEASURED:-5}
 probe=$bin/window_probe
 source "$here/tests/support/xvfb.sh"
+source "$here/bench/proc_sums.sh"
 timer=$bin/window_frame_timer
 
 for tool in Xvfb xdotool; do
@@ -56,8 +57,8 @@ drill() {
 }
 
 # The nanoseconds its threads ran, and their voluntary context switches.
-cpu_ns() { cat /proc/"$drill_pid"/task/*/schedstat | awk '{ n += $1 } END { printf "%d", n }'; }
-wakeups() { cat /proc/"$drill_pid"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+cpu_ns() { cpu_ns_of /proc/"$drill_pid"/task/*/schedstat; }
+wakeups() { wakeups_of /proc/"$drill_pid"/task/*/status; }
 resident_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$drill_pid/status"; }
 
 display 1280x1024

@@ -117,7 +117,11 @@ void LessonMenu::run() {
     const std::string key = con_.wait_for_key();
     if (key == rt::kEscapeKey || key == "q" || key == "Q") return;
     const int count = static_cast<int>(entries_.size());
-    if (const int chosen = entry_for_number_key(key); chosen >= 0) {
+    const char number = con_.character_taken(key, [&](char c) {
+      return entry_for_number_key(std::string_view(&c, 1)) >= 0;
+    });
+    if (number != 0) {
+      const int chosen = entry_for_number_key(std::string_view(&number, 1));
       move_highlight(chosen);
       start_lesson(chosen);
     } else if (key == rt::kEnterKey) {

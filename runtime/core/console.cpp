@@ -197,6 +197,15 @@ std::string Console::poll_key() {
   }
 }
 
+char Console::number_row_digit() const { return keys_.number_row_digit(); }
+
+char Console::character_taken(std::string_view key, const std::function<bool(char)>& takes) const {
+  if (key.size() != 1) return 0;  // an extended key is no character
+  if (takes(key.front())) return key.front();
+  const char digit = number_row_digit();
+  return digit != 0 && takes(digit) ? digit : char{0};
+}
+
 std::string Console::read_line(std::string_view prompt) {
   print_text(prompt, false);
   return read_typed_line();

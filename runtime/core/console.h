@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,11 @@ class Console {
   // and never returned.
   std::string poll_key();
   std::string wait_for_key();                         // polls, resting between polls
+  char number_row_digit() const;                      // of the key poll_key returned last, or 0
+  // The character a prompt that takes the characters `takes` says yes to reads from the key
+  // poll_key returned last: the key's own, else the digit of its number-row key (a French
+  // keyboard types & on the 1 key, é on the 2), else 0: the key is not taken.
+  char character_taken(std::string_view key, const std::function<bool(char)>& takes) const;
   std::string read_line(std::string_view prompt);     // prompt unchanged, the line whole
   std::string input_answer(std::string_view prompt);  // prompt + "? ", blanks around dropped
   void beep();                                        // about 800 Hz for a quarter second

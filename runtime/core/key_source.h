@@ -12,6 +12,9 @@ class KeySource {
   // One waiting key ("\0" + scan code for an extended key), or "" when none is waiting.
   // May end the run by throwing.
   virtual std::string next_key() = 0;
+  // The digit on the number-row key that typed the key next_key returned last ('0' to
+  // '9'), or 0 for any other key: on a French keyboard the 1 key types "&" without Shift.
+  virtual char number_row_digit() const { return 0; }
 };
 
 }  // namespace rt

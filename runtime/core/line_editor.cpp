@@ -37,11 +37,11 @@ std::string Console::edit_line(const LineField& field) {
     }
     // Only a one-character key is ever typed: an extended key would otherwise turn into
     // the letter of its scan code.
-    if (key.size() != 1 || line.size() >= field.max_length || !field.typeable(key.front())) {
-      continue;
-    }
-    line += key;
-    print_text(key, false);
+    if (line.size() >= field.max_length) continue;
+    const char typed = character_taken(key, field.typeable);
+    if (typed == 0) continue;
+    line += typed;
+    print_text(std::string(1, typed), false);
   }
 }
 

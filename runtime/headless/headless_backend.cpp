@@ -10,11 +10,13 @@ HeadlessBackend::HeadlessBackend(std::ostream& events, double clock_start_second
     : events_(events, std::move(program_name)), clock_(clock_start_seconds) {}
 
 void HeadlessBackend::push_keys(std::string_view typed) {
-  for (char c : typed) keys_.emplace_back(1, c);
+  for (char c : typed) keys_.push_back({std::string(1, c)});
 }
 
-void HeadlessBackend::push_key(std::string key) {
-  if (!key.empty()) keys_.push_back(std::move(key));  // "" would read as "no key"
+void HeadlessBackend::push_key(std::string key) { push_key(std::move(key), 0); }
+
+void HeadlessBackend::push_key(std::string key, char number_row_digit) {
+  if (!key.empty()) keys_.push_back({std::move(key), number_row_digit});  // "" reads as no key
 }
 
 double HeadlessBackend::timer_seconds() {
@@ -24,10 +26,11 @@ double HeadlessBackend::timer_seconds() {
 
 std::string HeadlessBackend::next_key() {
   if (keys_.empty()) throw KeysUsedUp{};
-  std::string key = std::move(keys_.front());
+  TypedKey key = std::move(keys_.front());
   keys_.pop_front();
   idle_steps_ = 0;
-  return key;
+  last_key_digit_ = key.digit;
+  return std::move(key.text);
 }
 
 void HeadlessBackend::idle() {

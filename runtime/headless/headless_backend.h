@@ -45,6 +45,8 @@ class HeadlessBackend : public Backend, public KeySource {
 
   void push_keys(std::string_view typed);  // each character one key press
   void push_key(std::string key);          // one key text, e.g. std::string("\0K", 2)
+  // One key text typed on the number row's key of this digit (a French keyboard's "&" on 1).
+  void push_key(std::string key, char number_row_digit);
   std::size_t queued_keys() const { return keys_.size(); }
   double virtual_seconds() const { return clock_; }  // unwrapped time since the start of the day
   // A guard for fuzzing and hang hunting: more idle steps than this without a key read
@@ -55,6 +57,7 @@ class HeadlessBackend : public Backend, public KeySource {
 
   // The next queued key; throws KeysUsedUp when none is queued.
   std::string next_key() override;
+  char number_row_digit() const override { return last_key_digit_; }
 
   void show_screen(const Screen& screen) override { screen_ = &screen; }
   double timer_seconds() override;
@@ -71,7 +74,12 @@ class HeadlessBackend : public Backend, public KeySource {
   const Screen* screen_ = &blank_;
   Screen blank_;
   double clock_;
-  std::deque<std::string> keys_;
+  struct TypedKey {
+    std::string text;
+    char digit = 0;  // of the number-row key that typed it, or 0
+  };
+  std::deque<TypedKey> keys_;
+  char last_key_digit_ = 0;
   std::uint64_t idle_steps_ = 0;  // since the last key read
   std::uint64_t max_idle_steps_ = 0;
 };

@@ -56,6 +56,7 @@ class BrowserBackend final : public PageBackend {
   void cursor_moved(int row, int col, bool shown) override;
   void hand_over(std::string_view program_name, std::string_view title) override;
   Speech& speech() override { return speech_; }
+  char number_row_digit() const override { return last_key_digit_; }
 
  private:
   // The browser's speech synthesis; silent while the page is muted.
@@ -75,7 +76,7 @@ class BrowserBackend final : public PageBackend {
   static EM_BOOL on_key_down(int event_type, const EmscriptenKeyboardEvent* event, void* self);
   bool take_key_press(const EmscriptenKeyboardEvent& event);
   void take_typed_text();
-  void queue_key(std::string key);
+  void queue_key(std::string key, char digit = 0);
 
   void refresh();  // draws when anything shown has changed
   void draw();
@@ -101,7 +102,13 @@ class BrowserBackend final : public PageBackend {
   int cursor_col_ = 1;
   bool cursor_shown_ = false;
 
-  std::deque<std::string> keys_;
+  // A key waiting to be read, with the digit of the number-row key that typed it, or 0.
+  struct TypedKey {
+    std::string text;
+    char digit = 0;
+  };
+  std::deque<TypedKey> keys_;
+  char last_key_digit_ = 0;  // of the key next_key returned last
   bool awaiting_key_ = false;  // the last poll found no key: the next rest may be long
 
   bool muted_ = false;
@@ -145,7 +152,7 @@ bool BrowserBackend::take_key_press(const EmscriptenKeyboardEvent& event) {
   }
   auto text = key_text_for_browser_key(event.key, modifiers);
   if (!text) return false;
-  queue_key(std::move(*text));
+  queue_key(std::move(*text), number_row_digit_for_browser_code(event.code));
   page::end_rest();
   return !browser_keeps_action(event.key);
 }
@@ -156,8 +163,8 @@ void BrowserBackend::take_typed_text() {
   }
 }
 
-void BrowserBackend::queue_key(std::string key) {
-  if (keys_.size() < kTypeAheadKeys) keys_.push_back(std::move(key));
+void BrowserBackend::queue_key(std::string key, char digit) {
+  if (keys_.size() < kTypeAheadKeys) keys_.push_back({std::move(key), digit});
 }
 
 // --- the console's calls ---
@@ -176,10 +183,12 @@ std::string BrowserBackend::next_key() {
   // A loop that only polls still sees its screen, at most once a frame.
   if (page::now_ms() - last_draw_ms_ >= kFrameMs) refresh();
   awaiting_key_ = keys_.empty();
+  last_key_digit_ = 0;
   if (keys_.empty()) return "";
-  std::string key = std::move(keys_.front());
+  TypedKey key = std::move(keys_.front());
   keys_.pop_front();
-  return key;
+  last_key_digit_ = key.digit;
+  return std::move(key.text);
 }
 
 void BrowserBackend::idle() {

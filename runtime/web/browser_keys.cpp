@@ -90,6 +90,13 @@ std::optional<std::string> key_text_for_browser_key(std::string_view key,
   return std::string(1, static_cast<char>(*code));
 }
 
+char number_row_digit_for_browser_code(std::string_view code) {
+  constexpr std::string_view kDigitKey = "Digit";
+  if (code.size() != kDigitKey.size() + 1 || !code.starts_with(kDigitKey)) return 0;
+  const char digit = code.back();
+  return digit >= '0' && digit <= '9' ? digit : char{0};
+}
+
 bool browser_keeps_action(std::string_view key) {
   for (const ExtendedBrowserKey& extended : kExtendedKeys) {
     if (extended.browser_name == key) {

@@ -27,6 +27,10 @@ PageHotkey page_hotkey(std::string_view key, BrowserModifiers modifiers);
 std::optional<std::string> key_text_for_browser_key(std::string_view key,
                                                     BrowserModifiers modifiers);
 
+// The digit on a key of the number row for a KeyboardEvent's `code` value ("Digit1" is
+// '1'), whatever the layout types on it, or 0 for any other key.
+char number_row_digit_for_browser_code(std::string_view code);
+
 // Whether the browser keeps its own action for a key the drill is also given: the
 // function keys (reload, full screen, the developer tools), which the drills never use,
 // but for the read-aloud key.

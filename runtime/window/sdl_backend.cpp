@@ -64,13 +64,14 @@ class SdlBackend final : public WindowBackend {
   void cursor_moved(int row, int col, bool shown) override;
   void hand_over(std::string_view program_name, std::string_view title) override;
   Speech& speech() override { return speech_; }
+  char number_row_digit() const override { return last_key_digit_; }
 
  private:
   bool open_window(std::string& error);
   void pump_events();
   void on_key_down(const SDL_KeyboardEvent& key);
   void on_text(const char* utf8);
-  void queue_key(std::string key);
+  void queue_key(std::string key, char digit = 0);
   void stop_if_quitting() const;
 
   bool cursor_lit() const;
@@ -106,7 +107,14 @@ class SdlBackend final : public WindowBackend {
   bool cursor_shown_ = false;
   Uint64 cursor_since_ms_ = 0;
 
-  std::deque<std::string> keys_;
+  // A key waiting to be read, with the digit of the number-row key that typed it, or 0.
+  struct TypedKey {
+    std::string text;
+    char digit = 0;
+  };
+  std::deque<TypedKey> keys_;
+  char last_key_digit_ = 0;    // of the key next_key returned last
+  char pressed_digit_ = 0;     // of the key press whose text comes next
   bool swallow_text_ = false;  // the text a window key may bring after its key press
   bool quitting_ = false;
   bool covering_display_ = false;  // full screen made by hand, with no window manager
@@ -123,6 +131,10 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::open(std::string& error) {
+  // The desktop matches the window to its entry by the window's class (X11) or app ID
+  // (Wayland); SDL reads them from the environment only. One set by the user still wins.
+  setenv("SDL_VIDEO_X11_WMCLASS", DRILLS_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", DRILLS_APP_ID, 0);
   // Keep the desktop's compositor on for a windowed drill.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Only drivers that show the window to someone: SDL's invisible fallbacks would leave
@@ -232,6 +244,7 @@ void SdlBackend::pump_events() {
 
 void SdlBackend::on_key_down(const SDL_KeyboardEvent& key) {
   swallow_text_ = false;
+  pressed_digit_ = rt::number_row_digit(key.keysym.scancode);
   const WindowHotkey hotkey = window_hotkey(key.keysym.sym, key.keysym.mod);
   if (hotkey != WindowHotkey::None) {
     if (key.repeat == 0) {
@@ -249,11 +262,13 @@ void SdlBackend::on_text(const char* utf8) {
     swallow_text_ = false;
     return;
   }
-  for (char byte : bytes_from_typed_text(utf8)) queue_key(std::string(1, byte));
+  // The text of a key press comes after the press itself.
+  for (char byte : bytes_from_typed_text(utf8)) queue_key(std::string(1, byte), pressed_digit_);
+  pressed_digit_ = 0;
 }
 
-void SdlBackend::queue_key(std::string key) {
-  if (keys_.size() < kTypeAheadKeys) keys_.push_back(std::move(key));
+void SdlBackend::queue_key(std::string key, char digit) {
+  if (keys_.size() < kTypeAheadKeys) keys_.push_back({std::move(key), digit});
 }
 
 void SdlBackend::stop_if_quitting() const {
@@ -270,10 +285,12 @@ std::string SdlBackend::next_key() {
   stop_if_quitting();
   // A loop that only polls still sees its screen, at most once a frame.
   if (needs_drawing(screen) && SDL_GetTicks64() - last_present_ms_ >= kFrameMs) draw(screen);
+  last_key_digit_ = 0;
   if (keys_.empty()) return "";
-  std::string key = std::move(keys_.front());
+  TypedKey key = std::move(keys_.front());
   keys_.pop_front();
-  return key;
+  last_key_digit_ = key.digit;
+  return std::move(key.text);
 }
 
 void SdlBackend::idle() {

@@ -70,6 +70,14 @@ std::optional<std::string> key_text_for_press(SDL_Keycode key, Uint16 modifiers)
   return std::nullopt;
 }
 
+char number_row_digit(SDL_Scancode scan_code) {
+  // SDL numbers the row from 1 to 9, then 0.
+  if (scan_code >= SDL_SCANCODE_1 && scan_code <= SDL_SCANCODE_9) {
+    return static_cast<char>('1' + (scan_code - SDL_SCANCODE_1));
+  }
+  return scan_code == SDL_SCANCODE_0 ? '0' : char{0};
+}
+
 std::string bytes_from_typed_text(std::string_view utf8) {
   std::string bytes;
   while (!utf8.empty()) {

@@ -41,6 +41,17 @@ for speech in speech-dispatcher espeak-ng; do
 done
 dpkg-deb -f "$deb" Depends | grep -q "libspeechd" && fail "the package depends on libspeechd"
 
+echo "--- Installed-Size: what the files take, the links not followed"
+installed_kib=$(dpkg-deb -f "$deb" Installed-Size)
+# tar's listing: the type and mode, owner, size, date, time, name; a KiB for each started.
+files_kib=$(dpkg-deb --fsys-tarfile "$deb" | tar -tvf - |
+  awk '$1 ~ /^-/ { kib += int(($3 + 1023) / 1024) } END { print kib }')
+entries=$(dpkg-deb --fsys-tarfile "$deb" | tar -tf - | wc -l)
+echo "Installed-Size: $installed_kib KiB for $files_kib KiB of files and $entries entries"
+if [ "$installed_kib" -lt "$files_kib" ] || [ "$installed_kib" -gt $((files_kib + entries)) ]; then
+  fail "Installed-Size is $installed_kib KiB, not $files_kib KiB of files and up to $entries more"
+fi
+
 echo "--- lintian"
 if ! lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1; then
   fail "lintian reports errors"

@@ -87,6 +87,28 @@ TEST(LessonMenu, EachKeyChoosesAsItShould) {
   }
 }
 
+// A French keyboard types & é " on the keys 1, 2, 3 without Shift.
+TEST(LessonMenu, ANumberRowKeyChoosesByItsDigit) {
+  struct Row {
+    std::string text;
+    char digit;
+    std::string outcome;
+  };
+  const std::vector<Row> rows = {
+      {"&", '1', "run tense"},
+      {"\xe9", '2', "run joiner"},
+      {"\"", '3', "leave"},
+      {"'", '4', "waiting"},  // no lesson of that number
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    MenuRun run;
+    run.headless.backend.push_key(row.text, row.digit);
+    play(run, {});
+    EXPECT_EQ(run.outcome, row.outcome);
+  }
+}
+
 TEST(LessonMenu, DrawsTheLessonsWithTheFirstHighlighted) {
   MenuRun run;
   play(run, {});

@@ -6,6 +6,7 @@
 
 #include "lesson_harness.h"
 #include "runtime/core/keys.h"
+#include "shell/default_key_set.h"
 
 namespace shell_test {
 namespace {
@@ -101,6 +102,39 @@ TEST(ReadAnswer, TakesOnlyTheAllowedKeysWithinTheLimit) {
     EXPECT_EQ(drill.console().cursor_row(), 12);
     EXPECT_EQ(drill.console().cursor_col(), 6 + static_cast<int>(c.expected.size()));
     EXPECT_TRUE(drill.console().cursor_shown());
+  }
+}
+
+// A French keyboard types & é " ' ( - è _ ç à on the number row without Shift.
+TEST(ReadAnswer, AFieldThatRefusesANumberRowCharacterTakesTheKeysDigit) {
+  struct RowKey {
+    std::string text;
+    char digit;
+  };
+  struct RowCase {
+    const char* name;
+    std::string allowed_keys;
+    std::vector<RowKey> keys;
+    std::string expected;
+  };
+  const std::string name_keys(shell::name_keys());
+  const std::vector<RowCase> cases = {
+      {"tense number: & on the 1 key is 1", kTenseNumber, {{"&", '1'}, {"\r", 0}}, "1"},
+      {"tense number: \xe9 on the 2 key is 2", kTenseNumber, {{"\xe9", '2'}, {"\r", 0}}, "2"},
+      {"tense number: ( on the 5 key is 5", kTenseNumber, {{"(", '5'}, {"\r", 0}}, "5"},
+      {"tense number: \xe8 on the 7 key is refused as 7 is",
+       kTenseNumber,
+       {{"\xe8", '7'}, {"&", 0}, {"\"", '3'}, {"\r", 0}},
+       "3"},
+      {"a name takes \xe9 itself", name_keys, {{"\xe9", '2'}, {"-", '6'}, {"\r", 0}}, "\xe9-"},
+      {"yes/no takes neither & nor 1", kYesNo, {{"&", '1'}, {"y", 0}, {"\r", 0}}, "y"},
+      {"a digit typed with Shift stays", kTenseNumber, {{"4", '4'}, {"\r", 0}}, "4"},
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Drill drill(tense_settings());
+    for (const RowKey& key : c.keys) drill.keys().push_key(key.text, key.digit);
+    EXPECT_EQ(drill.lesson.read_answer({.keys = c.allowed_keys, .max_length = 2}), c.expected);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,17 @@ TEST(KeysForBrowserText, KeepsOneByteCharactersOnly) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(keys_for_browser_text(row.typed), row.expected);
+  }
+}
+
+TEST(NumberRowDigitForBrowserCode, TheDigitOnTheKeyWhateverTheLayoutTypes) {
+  const std::vector<std::pair<std::string_view, char>> rows = {
+      {"Digit1", '1'}, {"Digit0", '0'},   {"Digit9", '9'}, {"Numpad1", 0}, {"KeyA", 0},
+      {"Digit", 0},    {"Digit10", 0},    {"DigitX", 0},   {"", 0},        {"digit1", 0},
+  };
+  for (const auto& [code, digit] : rows) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(number_row_digit_for_browser_code(code), digit);
   }
 }
 

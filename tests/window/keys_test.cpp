@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,19 @@ TEST(BytesFromTypedText, KeepsOneByteCharactersAndDropsTheRestWhole) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(bytes_from_typed_text(row.utf8), row.expected);
+  }
+}
+
+TEST(NumberRowDigit, TheDigitOnTheKeyWhateverTheLayoutTypes) {
+  const std::vector<std::pair<SDL_Scancode, char>> rows = {
+      {SDL_SCANCODE_1, '1'},  {SDL_SCANCODE_2, '2'}, {SDL_SCANCODE_9, '9'},
+      {SDL_SCANCODE_0, '0'},  {SDL_SCANCODE_A, 0},   {SDL_SCANCODE_Q, 0},
+      {SDL_SCANCODE_KP_1, 0},  // the keypad types its digits itself
+      {SDL_SCANCODE_MINUS, 0}, {SDL_SCANCODE_GRAVE, 0},
+  };
+  for (const auto& [scan_code, digit] : rows) {
+    SCOPED_TRACE(static_cast<int>(scan_code));
+    EXPECT_EQ(number_row_digit(scan_code), digit);
   }
 }
 

@@ -1,10 +1,12 @@
 #!/bin/bash
 # End-to-end check of `tense` in a real window: it opens under Xvfb, Escape hands over to
 # `menu`, SIGTERM ends it at once with status 0, and with no display it says so in one
-# line and ends with status 1.
-#   window_test.sh BIN_DIR PROBE  (BIN_DIR holds the built `tense` and its pictures)
-bin_dir=${1:?usage: window_test.sh BIN_DIR PROBE}
-probe=${2:?usage: window_test.sh BIN_DIR PROBE}
+# line and ends with status 1. The window's class is the desktop entry's name, so that a
+# dock matches the window to the entry.
+#   window_test.sh BIN_DIR PROBE DESKTOP_FILE  (BIN_DIR holds the built `tense` and its pictures)
+bin_dir=${1:?usage: window_test.sh BIN_DIR PROBE DESKTOP_FILE}
+probe=${2:?usage: window_test.sh BIN_DIR PROBE DESKTOP_FILE}
+desktop_file=${3:?usage: window_test.sh BIN_DIR PROBE DESKTOP_FILE}
 sigterm_limit_ms=${WINDOW_TEST_SIGTERM_MS:-200}
 source "$(dirname "$0")/window_session.sh"
 
@@ -13,6 +15,10 @@ if start_drill tense -- --mute; then
   name=$(xdotool getwindowname "$window_id")
   [ "$name" = "Grammar drills: the six tenses" ] ||
     fail "the window is named '$name', not 'Grammar drills: the six tenses'"
+  app_id=$(basename "$desktop_file" .desktop)
+  class=$(xprop -id "$window_id" WM_CLASS)
+  [ "$class" = "WM_CLASS(STRING) = \"$app_id\", \"$app_id\"" ] ||
+    fail "the window's class is not the desktop entry's $app_id: $class"
   xdotool key --clearmodifiers Escape
   if wait_for_end 10 "Escape"; then
     [ "$drill_status" -eq 0 ] || fail "Escape: exit status $drill_status, expected 0"

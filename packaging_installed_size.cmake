@@ -1,0 +1,38 @@
+# Run by cpack after it has made the Debian package (CPACK_POST_BUILD_SCRIPTS). cpack's
+# Installed-Size counts each symbolic link as the whole file it leads to (the programs'
+# names are links to the one executable) and each folder as 4 KiB; the field is set again
+# as dpkg-gencontrol counts: each file's KiB rounded up, and 1 for each link and folder.
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT deb MATCHES "\\.deb$")
+    continue()
+  endif()
+  set(tree ${deb}.tree)
+  file(REMOVE_RECURSE ${tree})
+  execute_process(COMMAND dpkg-deb --raw-extract ${deb} ${tree} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "dpkg-deb cannot unpack ${deb}")
+  endif()
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${tree} ${tree}/*)
+  set(kib 0)
+  foreach(entry IN LISTS entries)
+    if(entry MATCHES "^DEBIAN(/|$)")
+      continue()
+    endif()
+    if(IS_SYMLINK ${tree}/${entry} OR IS_DIRECTORY ${tree}/${entry})
+      math(EXPR kib "${kib} + 1")
+    else()
+      file(SIZE ${tree}/${entry} bytes)
+      math(EXPR kib "${kib} + (${bytes} + 1023) / 1024")
+    endif()
+  endforeach()
+  file(READ ${tree}/DEBIAN/control control)
+  string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control
+                       "${control}")
+  file(WRITE ${tree}/DEBIAN/control "${control}")
+  execute_process(COMMAND dpkg-deb --root-owner-group --build ${tree} ${deb}
+                  OUTPUT_QUIET RESULT_VARIABLE failed)
+  file(REMOVE_RECURSE ${tree})
+  if(failed)
+    message(FATAL_ERROR "dpkg-deb cannot build ${deb} again")
+  endif()
+endforeach()

@@ -150,7 +150,7 @@ BENCH_PACKAGES = libbenchmark-dev time
 
 bench: test-config $(FUZZ_BUILD)/CMakeCache.txt
 	$(call install_missing,$(BENCH_PACKAGES))
-	cmake -S . -B $(BUILD)  # finds libbenchmark-dev if it was installed just now
+	cmake -S . -B $(BUILD) -DDRILLS_BENCH=ON  # finds libbenchmark-dev if installed just now
 	cmake --build $(BUILD) -j $(JOBS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_tense fuzz_joiner
 	bench/drill_bench.sh $(BUILD)/bin $(FUZZ_BUILD)/bin

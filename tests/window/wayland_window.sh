@@ -52,7 +52,7 @@ for _ in $(seq 200); do
 done
 [ -n "$output_id" ] || { fail "weston did not start"; cat "$work/weston.log"; finish; }
 # The X pointer over weston's output, in its corner, so that weston's own pointer leaves
-# the screen alone; with no X window manager the keys go to the window under it.
+# the screen alone.
 xdotool mousemove --window "$output_id" $((output_w - 1)) $((output_h - 1))
 
 # shows PNG WHAT: weston's output shows that screen within 10 s.
@@ -75,6 +75,8 @@ run_suite() {
     echo "stderr: $(cat "$work/stderr")"
     return
   fi
+  # Weston hands the keys of its X window to the window it shows.
+  xdotool windowfocus --sync "$output_id"
   echo "--- $what: menu -> tense -> menu -> joiner -> menu, in the same window"
   press Return
   shows "$work/tense.png" "$what: menu, Enter -> tense"

@@ -640,7 +640,8 @@ def test_french(args, program):
 
 
 TESTS = {"lesson": test_lesson, "menu": test_menu, "usb": test_usb, "keys": test_hand_over_keys,
-         "address": test_address, "deadkey": test_deadkey, "speech": test_speech, "french": test_french}
+         "address": test_address, "deadkey": test_deadkey, "speech": test_speech,
+         "french": test_french}
 
 
 def main():

@@ -78,7 +78,14 @@ run_suite() {
   # Weston hands the keys of its X window to the window it shows.
   xdotool windowfocus --sync "$output_id"
   echo "--- $what: menu -> tense -> menu -> joiner -> menu, in the same window"
-  press Return
+  # On a loaded machine weston may give the window its keyboard a moment after it shows
+  # it: the first key is pressed again until it is seen. A second Enter does nothing at
+  # tense's first question, whose answer is empty.
+  local try
+  for try in 1 2 3; do
+    press Return
+    "$probe" wait-screen "$output_id" "$work/tense.png" 3000 "$mouse_px" >/dev/null 2>&1 && break
+  done
   shows "$work/tense.png" "$what: menu, Enter -> tense"
   press Escape
   shows "$work/menu.png" "$what: tense, Escape -> menu"

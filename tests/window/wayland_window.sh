@@ -17,7 +17,7 @@ if ! command -v weston >/dev/null; then
 fi
 output_w=640  # 4:3, so the screen fills weston's output
 output_h=480
-mouse_px=8    # screen pixels weston's pointer may cover at the output's corner
+slack_px=24   # screen pixels that may differ: the blinking cursor, weston's pointer in its corner
 
 suite=$work/suite
 mkdir -p "$suite"
@@ -57,7 +57,7 @@ xdotool mousemove --window "$output_id" $((output_w - 1)) $((output_h - 1))
 
 # shows PNG WHAT: weston's output shows that screen within 10 s.
 shows() {
-  "$probe" wait-screen "$output_id" "$1" 10000 "$mouse_px" >"$work/shown" 2>"$work/probe.err" ||
+  "$probe" wait-screen "$output_id" "$1" 10000 "$slack_px" >"$work/shown" 2>"$work/probe.err" ||
     { fail "$2: the window does not show it"; cat "$work/probe.err"; return 1; }
 }
 
@@ -84,7 +84,7 @@ run_suite() {
   local try
   for try in 1 2 3; do
     press Return
-    "$probe" wait-screen "$output_id" "$work/tense.png" 3000 "$mouse_px" >/dev/null 2>&1 && break
+    "$probe" wait-screen "$output_id" "$work/tense.png" 3000 "$slack_px" >/dev/null 2>&1 && break
   done
   shows "$work/tense.png" "$what: menu, Enter -> tense"
   press Escape

@@ -13,7 +13,8 @@ if [ -n "$warnings" ]; then
   echo "FAIL: $page renders with the warnings above"
   exit 1
 fi
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS 'HEADLESS MODE' FILES 'EXIT STATUS'; do
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS 'HEADLESS MODE' 'BANK FILES' FILES \
+  'EXIT STATUS'; do
   if ! LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^$section\$"; then
     echo "FAIL: $page has no section $section"
     exit 1

@@ -79,6 +79,15 @@ for file in usr/share/grammar-drills/menu.pic usr/share/grammar-drills/tense.pic
   [ -s "$root/$file" ] || fail "the package has no $file"
 done
 
+# `man NAME` finds the suite's page under each program's name.
+if command -v man >/dev/null 2>&1; then
+  for name in grammar-drills menu tense joiner; do
+    page=$(MANPATH="$root/usr/share/man" man -w 6 "$name" 2>/dev/null)
+    [ "$(readlink -f "$page")" = "$root/usr/share/man/man6/grammar-drills.6.gz" ] ||
+      fail "man 6 $name finds '$page', not the suite's page"
+  done
+fi
+
 # run PROGRAM KEY...: the program headless with the keys as its script; sets events, status.
 run() {
   local program=$1

@@ -8,15 +8,18 @@ namespace joiner {
 
 inline constexpr shell::DrillSettings kLessonSettings{
     .program_name = rt::kJoinerProgram.name,
-    .picture_file = "joiner.PIC",
-    .title_clears_screen = false,
-    .centring_base = 20,
-    .centred_records_cursor = false,
-    .break_characters = " -",
-    .paragraph_ends_with_line_end = true,
-    .wait_after_word_too_long = true,
-    .pause_seconds = 2.0,
-    .sentence_layout = shell::SentenceLayout::CentredOnRow8,
+    .layout =
+        {
+            .picture_file = "joiner.PIC",
+            .title_clears_screen = false,
+            .centring_base = 20,
+            .centred_records_cursor = false,
+            .break_characters = " -",
+            .paragraph_ends_with_line_end = true,
+            .wait_after_word_too_long = true,
+            .pause_seconds = 2.0,
+            .sentence_layout = shell::SentenceLayout::CentredOnRow8,
+        },
     .banner_clears_first = false,
     .praise_texts = {"Great!", "Fantastic!", "Super!", "Nice going!!", "Yes!  Yes!  Yes!",
                      "That's great!"},

@@ -104,7 +104,8 @@ std::vector<BankChoice> find_banks(std::span<const std::filesystem::path> folder
 LessonMenu::LessonMenu(rt::Console& console, std::span<const LessonChoice> lessons,
                        std::vector<BankChoice> banks, std::string results,
                        std::string results_fault, std::string notice)
-    : shell::Lesson(console, kLessonSettings),
+    : con_(console),
+      layout_(console, kLayout),
       lessons_(lessons),
       banks_(std::move(banks)),
       results_(std::move(results)),
@@ -137,21 +138,21 @@ void LessonMenu::run() {
 void LessonMenu::draw_screen() {
   con_.clear_screen();
   con_.set_screen();
-  show_title_picture();
+  layout_.draw_title_picture();
 
-  print_centred(kHeadingRow, kHeading);
+  layout_.print_centred(kHeadingRow, kHeading);
 
   place_entries();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     draw_entry(entries_[i], static_cast<int>(i) == highlighted_);
   }
   const int frame_last_row = banks_.empty() ? kFrameLastRow : entries_.back().last_row + 1;
-  draw_sentence_frame(frame_last_row);
+  layout_.draw_sentence_frame(frame_last_row);
 
   int row = banks_.empty() ? kHelpRow : frame_last_row + 2;
-  for (const std::string_view help : kHelpLines) print_centred(row++, help);
+  for (const std::string_view help : kHelpLines) layout_.print_centred(row++, help);
 
-  print_centred(kWindowKeysRow, kWindowKeys, shell::LineEnd::KeptOnLine);
+  layout_.print_centred(kWindowKeysRow, kWindowKeys, shell::LineEnd::KeptOnLine);
   shell::show_results_fault(con_, results_fault_);
   if (!notice_.empty()) {
     constexpr int kNoticeCol = 2;  // the last row, as the results file's fault
@@ -174,7 +175,7 @@ void LessonMenu::place_entries() {
   const auto add = [&](std::string_view text) {
     // The rows the text takes as print_paragraph wraps it; its words are cut to fit.
     const int lines =
-        shell::paragraph_line_count(text, kTextWidth, settings().break_characters).value_or(1);
+        shell::paragraph_line_count(text, kTextWidth, kLayout.break_characters).value_or(1);
     Entry entry{" " + std::to_string(entries_.size() + 1), std::string(text), row, row + lines - 1};
     row =
         entry.last_row + (banks_.empty() ? kRowsBetweenEntries : kRowsBetweenEntriesWithBanks) + 1;
@@ -214,11 +215,11 @@ void LessonMenu::draw_entry(const Entry& entry, bool highlighted) {
   }
   con_.locate(entry.first_row, kNumberCol - 1);
   con_.print_text(entry.number, false);
-  print_paragraph({.text = entry.text,
-                   .row = entry.first_row,
-                   .left = kTextCol,
-                   .width = kTextWidth,
-                   .spacing = shell::Spacing::Single});
+  layout_.print_paragraph({.text = entry.text,
+                           .row = entry.first_row,
+                           .left = kTextCol,
+                           .width = kTextWidth,
+                           .spacing = shell::Spacing::Single});
 }
 
 void LessonMenu::move_highlight(int to) {

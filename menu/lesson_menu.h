@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/core/console.h"
-#include "shell/lesson.h"
+#include "shell/layout.h"
 #include "teacher/bank_file.h"
 
 namespace menu {
@@ -34,7 +34,8 @@ struct BankChoice {
 std::vector<BankChoice> find_banks(std::span<const std::filesystem::path> folders,
                                    std::span<const LessonChoice> lessons);
 
-class LessonMenu : public shell::Lesson {
+// Drawn with the shell's layout routines; it keeps no lesson of its own.
+class LessonMenu {
  public:
   // results: passed on to the lesson chosen; empty for none. results_fault: why that file
   // cannot be written, shown under the menu; empty when it can. notice: why the lesson
@@ -65,6 +66,8 @@ class LessonMenu : public shell::Lesson {
   // Hands over to the entry's lesson; a bank with faults only beeps, and the menu stays.
   void start_lesson(int entry);
 
+  rt::Console& con_;
+  shell::Layout layout_;
   std::span<const LessonChoice> lessons_;
   std::vector<BankChoice> banks_;
   std::string results_;

@@ -1,25 +1,18 @@
-// The menu's choices for the lesson routines it shares with the drills.
+// How the menu lays out its screen with the layout routines it shares with the drills.
 #pragma once
 
-#include "menu/menu_program.h"
 #include "shell/settings.h"
 #include "tense/lesson_settings.h"
 
 namespace menu {
 
-// Laid out as tense is (centring, paragraph breaks, pauses, banner), under its own name
-// and picture, and no cursor recorded after centred text. The menu shows no praise,
-// practice or score report, so it carries none of their texts.
-inline constexpr shell::DrillSettings kLessonSettings = [] {
-  shell::DrillSettings settings = tense::kLessonSettings;
-  settings.program_name = rt::kMenuProgram.name;
-  settings.picture_file = "menu.pic";
-  settings.centred_records_cursor = false;
-  settings.praise_texts = {};
-  settings.practice_label = {};
-  settings.another_example_text = {};
-  settings.count_word = {};
-  return settings;
+// Laid out as tense is (centring, paragraph breaks, pauses), over its own picture, and
+// no cursor recorded after centred text.
+inline constexpr shell::LayoutSettings kLayout = [] {
+  shell::LayoutSettings layout = tense::kLessonSettings.layout;
+  layout.picture_file = "menu.pic";
+  layout.centred_records_cursor = false;
+  return layout;
 }();
 
 }  // namespace menu

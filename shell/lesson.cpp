@@ -6,7 +6,7 @@
 namespace shell {
 
 Lesson::Lesson(rt::Console& console, const DrillSettings& settings)
-    : con_(console), settings_(settings) {}
+    : Layout(console, settings.layout), settings_(settings) {}
 
 void Lesson::count_answer() {
   if (scoring()) ++score_.answers;

@@ -1,10 +1,10 @@
-// The lesson routines both drills carry: text layout on the grid, the answer field,
-// the prompt banner and jingle, praise, the practice label, the another-example
+// The lesson routines both drills carry, over the layout routines (layout.h): the answer
+// field, the prompt banner and jingle, praise, the practice label, the another-example
 // question, the score report, the title picture and the way out to the menu.
 //
 // Each routine takes what it needs as arguments and returns what a later step uses.
-// The lesson object keeps only what lasts across a run: the score, the pupil's names
-// and the saved cursor. One Lesson lives for one run.
+// The lesson object keeps only what lasts across a run: the score and the pupil's names
+// (the layout keeps the saved cursor). One Lesson lives for one run.
 #pragma once
 
 #include <optional>
@@ -15,50 +15,11 @@
 #include <vector>
 
 #include "runtime/core/console.h"
+#include "shell/layout.h"
 #include "shell/settings.h"
 #include "teacher/results_file.h"
 
 namespace shell {
-
-// A whole row of blanks, to wipe a row of the text grid.
-inline constexpr std::string_view kBlankLine = "                                        ";
-static_assert(kBlankLine.size() == rt::kTextCols);
-
-// Whether a printed line ends with a line end or leaves the cursor after its text.
-enum class LineEnd { Ended, KeptOnLine };
-
-// Where print_centred put a line: its row, first column and length in characters.
-struct CentredLine {
-  int row = 0;
-  int col = 0;
-  int length = 0;
-};
-
-// A text wrapped at the drill's break characters from `row` down, lines starting at
-// column `left`, each shorter than `width`.
-struct Paragraph {
-  std::string_view text;
-  int row = 1;
-  int left = 1;
-  int width = rt::kTextCols;
-  Spacing spacing = Spacing::Double;
-};
-
-// The row the last piece of a paragraph went on (or was to go on).
-struct ParagraphEnd {
-  int row = 0;
-};
-
-// The wrapped layout's lines of the sentence, from column 3 (a bank's sentences are
-// checked against it).
-inline constexpr int kWrappedSentenceWidth = 36;
-
-// Where show_sentence put the sentence: the row of its last line, and the line itself
-// (centred layout: the one line; wrapped layout: its left column and whole length).
-struct ShownSentence {
-  int last_row = 0;
-  CentredLine line;
-};
 
 // What the answer field takes: the keys it accepts (empty: letters, digits, blank and
 // ' - . / :) and how many characters at the most.
@@ -70,11 +31,6 @@ struct AnswerField {
 // The field of a yes-or-no question, and whether its answer says yes.
 inline constexpr AnswerField kYesOrNo{.keys = "YyNn", .max_length = 1};
 constexpr bool is_yes(std::string_view answer) { return answer == "y" || answer == "Y"; }
-
-struct CursorPlace {
-  int row = 0;
-  int col = 0;
-};
 
 enum class ScoreMode { Practising, Scoring };
 
@@ -100,29 +56,11 @@ struct ResultsTarget {
   std::string fault;       // why the file cannot be written, found when the program started
 };
 
-// A results file that cannot be written, told on the last row of a title screen.
-void show_results_fault(rt::Console& console, const std::string& fault);
-
-class Lesson {
+// A lesson is drawn with the layout routines, which it carries as its own.
+class Lesson : public Layout {
  public:
   Lesson(rt::Console& console, const DrillSettings& settings);
   virtual ~Lesson() = default;
-
-  // Screen text layout.
-  CentredLine print_centred(int row, std::string_view text, LineEnd end = LineEnd::Ended);
-  ParagraphEnd print_paragraph(const Paragraph& paragraph);
-  ShownSentence show_sentence(std::string_view sentence);
-  // Prints text at (row, col), by default leaving the cursor after it.
-  void print_at(int row, int col, std::string_view text, LineEnd end = LineEnd::KeptOnLine);
-  void draw_sentence_frame(int last_row);  // around rows 6 to last_row
-  void draw_bar(int y);                    // a cyan bar one text row high from pixel row y
-  void draw_thin_bar(int row);             // a thin cyan bar in text row `row`
-  void draw_word_box(int row, int col, std::string_view boxed_text);
-  void clear_below(int row);  // blanks from text row `row` to the bottom
-  void save_cursor();
-  void restore_cursor();
-  CursorPlace saved_cursor() const { return saved_cursor_; }
-  void pause();
 
   // Answer field: what the pupil typed, once Enter ends a field that is not empty.
   std::string read_answer(const AnswerField& field);
@@ -137,7 +75,7 @@ class Lesson {
   std::string ask_another_example();
   [[noreturn]] void score_report(const Score& score, std::string_view first_name);
 
-  // Title picture and exit.
+  // Title picture (with a results file's fault under it) and exit.
   void show_title_picture();
   [[noreturn]] void leave_to_menu();
 
@@ -162,11 +100,7 @@ class Lesson {
   void count_scored_sentence() { ++score_.scored_sentences; }
   void set_pupil_names(PupilNames names) { names_ = std::move(names); }
 
-  rt::Console& con_;
-
  private:
-  void print_final_piece(std::string_view piece, bool on_last_row);
-  void report_word_too_long(int row);
   void slide_praise(std::string_view message);
   [[noreturn]] void score_report_with_banner(const Score& score, std::string_view first_name);
   [[noreturn]] void score_report_below_header(const Score& score, std::string_view first_name);
@@ -175,7 +109,6 @@ class Lesson {
   const DrillSettings& settings_;
   Score score_;
   PupilNames names_;
-  CursorPlace saved_cursor_;
   double answer_seconds_ = 0;  // how long the last answer field was open
   std::optional<ResultsTarget> results_;
   std::vector<teacher::WrongAnswer> wrong_answers_;

@@ -29,7 +29,7 @@ std::string Lesson::ask_another_example() {
   con_.read_aloud().question(settings_.another_example_text);
   save_cursor();
   const int back = settings_.another_example_answer == AnswerPlace::OnLastBlank ? 1 : 0;
-  con_.locate(saved_cursor_.row, saved_cursor_.col - back);
+  con_.locate(saved_cursor().row, saved_cursor().col - back);
   return read_answer(kYesOrNo);
 }
 

@@ -20,10 +20,10 @@ enum class ScoreReportStyle { BannerPictureHeading, ClearedBelowRow6 };
 // Where the answer to a question kept on its line is typed: over its last blank, or after it.
 enum class AnswerPlace { OnLastBlank, AfterQuestion };
 
-struct DrillSettings {
-  std::string_view program_name;      // "tense", "joiner"
+// How text, pictures and pauses are laid out: what the layout routines read.
+struct LayoutSettings {
   std::string_view picture_file;      // "tense.pic", "joiner.PIC"
-  bool title_clears_screen;           // show_title_picture clears first
+  bool title_clears_screen;           // draw_title_picture clears first
   int centring_base;                  // 21 or 20
   bool centred_records_cursor;        // print_centred saves the cursor after its text
   std::string_view break_characters;  // " " or " -"
@@ -31,6 +31,11 @@ struct DrillSettings {
   bool wait_after_word_too_long;
   double pause_seconds;  // 1.5 or 2
   SentenceLayout sentence_layout;
+};
+
+struct DrillSettings {
+  std::string_view program_name;  // "tense", "joiner"
+  LayoutSettings layout;
   bool banner_clears_first;  // prompt_banner blanks from row 23 before drawing
 
   std::array<std::string_view, 6> praise_texts;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "runtime/core/text_grid.h"
-#include "shell/lesson.h"
+#include "shell/layout.h"
 #include "shell/paragraph_lines.h"
 
 namespace shell {
@@ -16,17 +16,17 @@ constexpr std::string_view kWordTooLong = "\aWORD TOO LONG";
 
 }  // namespace
 
-CentredLine Lesson::print_centred(int row, std::string_view text, LineEnd end) {
+CentredLine Layout::print_centred(int row, std::string_view text, LineEnd end) {
   const int length = static_cast<int>(text.size());
-  const int col = settings_.centring_base - length / 2;
+  const int col = layout_.centring_base - length / 2;
   con_.locate(row, col);
   con_.print_text(text, false);
-  if (settings_.centred_records_cursor) save_cursor();
+  if (layout_.centred_records_cursor) save_cursor();
   if (end == LineEnd::Ended) con_.print_text("", true);
   return {row, col, length};
 }
 
-ParagraphEnd Lesson::print_paragraph(const Paragraph& paragraph) {
+ParagraphEnd Layout::print_paragraph(const Paragraph& paragraph) {
   std::string_view rest = paragraph.text;
   int row = paragraph.row;
   for (;;) {
@@ -35,7 +35,7 @@ ParagraphEnd Lesson::print_paragraph(const Paragraph& paragraph) {
     con_.locate(row, paragraph.left);
     const bool on_last_row = row == rt::kTextRows;
     const std::optional<WrappedLine> wrapped =
-        first_wrapped_line(rest, paragraph.width, settings_.break_characters);
+        first_wrapped_line(rest, paragraph.width, layout_.break_characters);
     if (!wrapped) {
       report_word_too_long(row);
       return {row};
@@ -54,8 +54,8 @@ ParagraphEnd Lesson::print_paragraph(const Paragraph& paragraph) {
 
 // The last piece: in tense without a line end and the cursor recorded, in joiner with a
 // line end (none on the last row, where it would scroll).
-void Lesson::print_final_piece(std::string_view piece, bool on_last_row) {
-  if (settings_.paragraph_ends_with_line_end) {
+void Layout::print_final_piece(std::string_view piece, bool on_last_row) {
+  if (layout_.paragraph_ends_with_line_end) {
     con_.print_text(piece, !on_last_row);
   } else {
     con_.print_text(piece, false);
@@ -65,7 +65,7 @@ void Lesson::print_final_piece(std::string_view piece, bool on_last_row) {
 
 // A word longer than the width: the message goes to column 1 of the next row and the
 // rest of the paragraph is dropped.
-void Lesson::report_word_too_long(int row) {
+void Layout::report_word_too_long(int row) {
   if (row < rt::kTextRows) {
     con_.print_text("", true);
     con_.print_text(kWordTooLong, false);
@@ -73,12 +73,12 @@ void Lesson::report_word_too_long(int row) {
     con_.beep();  // no row left for the message; the bell still sounds
   }
   con_.beep();
-  if (settings_.wait_after_word_too_long) con_.wait_for_key();
+  if (layout_.wait_after_word_too_long) con_.wait_for_key();
 }
 
-ShownSentence Lesson::show_sentence(std::string_view sentence) {
+ShownSentence Layout::show_sentence(std::string_view sentence) {
   con_.read_aloud().sentence(sentence);
-  if (settings_.sentence_layout == SentenceLayout::WrappedAndFramed) {
+  if (layout_.sentence_layout == SentenceLayout::WrappedAndFramed) {
     constexpr int kLeft = 3;
     const ParagraphEnd end = print_paragraph(
         {.text = sentence, .row = 7, .left = kLeft, .width = kWrappedSentenceWidth});
@@ -89,13 +89,13 @@ ShownSentence Lesson::show_sentence(std::string_view sentence) {
   return {line.row, line};
 }
 
-void Lesson::print_at(int row, int col, std::string_view text, LineEnd end) {
+void Layout::print_at(int row, int col, std::string_view text, LineEnd end) {
   con_.locate(row, col);
   con_.print_text(text, end == LineEnd::Ended);
 }
 
-void Lesson::save_cursor() { saved_cursor_ = {con_.cursor_row(), con_.cursor_col()}; }
+void Layout::save_cursor() { saved_cursor_ = {con_.cursor_row(), con_.cursor_col()}; }
 
-void Lesson::restore_cursor() { con_.locate(saved_cursor_.row, saved_cursor_.col); }
+void Layout::restore_cursor() { con_.locate(saved_cursor_.row, saved_cursor_.col); }
 
 }  // namespace shell

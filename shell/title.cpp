@@ -1,18 +1,11 @@
-// The title picture and the way out to the lesson menu.
-#include "runtime/core/screen.h"
+// The title picture with a results file's fault under it, and the way out to the menu.
 #include "runtime/core/suite_program.h"
 #include "shell/lesson.h"
 
 namespace shell {
 
 void Lesson::show_title_picture() {
-  if (settings_.title_clears_screen) con_.clear_screen();
-  if (!con_.load_picture(settings_.picture_file)) {
-    // The runtime has warned about the file; the drill goes on over a black picture.
-    con_.draw_line(0, 0, rt::kScreenWidth - 1, rt::kScreenHeight - 1, rt::kBlack,
-                   rt::LineKind::FilledBox);
-  }
-  con_.draw_line(0, 0, 3, 3, rt::kBlack, rt::LineKind::FilledBox);
+  draw_title_picture();
   if (results_) show_results_fault(con_, results_->fault);
 }
 

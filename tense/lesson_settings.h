@@ -8,15 +8,18 @@ namespace tense {
 
 inline constexpr shell::DrillSettings kLessonSettings{
     .program_name = rt::kTenseProgram.name,
-    .picture_file = "tense.pic",
-    .title_clears_screen = true,
-    .centring_base = 21,
-    .centred_records_cursor = true,
-    .break_characters = " ",
-    .paragraph_ends_with_line_end = false,
-    .wait_after_word_too_long = false,
-    .pause_seconds = 1.5,
-    .sentence_layout = shell::SentenceLayout::WrappedAndFramed,
+    .layout =
+        {
+            .picture_file = "tense.pic",
+            .title_clears_screen = true,
+            .centring_base = 21,
+            .centred_records_cursor = true,
+            .break_characters = " ",
+            .paragraph_ends_with_line_end = false,
+            .wait_after_word_too_long = false,
+            .pause_seconds = 1.5,
+            .sentence_layout = shell::SentenceLayout::WrappedAndFramed,
+        },
     .banner_clears_first = true,
     .praise_texts = {"Great!", "Fantastic!", "Super!", "You're really going now!",
                      "Yes!  Yes!  Yes!", "That's great!"},

@@ -64,7 +64,7 @@ TEST(PrintCentred, StartsAtTheBaseLessHalfTheLength) {
       EXPECT_EQ(drill.console().cursor_row(), c.row + 1);
       EXPECT_EQ(drill.console().cursor_col(), 1);
     }
-    if (c.settings.centred_records_cursor) {
+    if (c.settings.layout.centred_records_cursor) {
       if (end_col <= rt::kTextCols) {
         EXPECT_EQ(lesson.saved_cursor().row, c.row);
         EXPECT_EQ(lesson.saved_cursor().col, end_col);
@@ -103,7 +103,7 @@ void run_paragraph_case(const ParagraphCase& c) {
   EXPECT_EQ(rt::screen_text(drill.screen()), screen_with(c.expected));
   EXPECT_EQ(end.row, c.expected_row);
   EXPECT_EQ(drill.beeps(), 0);
-  if (c.settings.paragraph_ends_with_line_end) {
+  if (c.settings.layout.paragraph_ends_with_line_end) {
     expect_cursor_unrecorded(lesson);
   } else {
     EXPECT_EQ(lesson.saved_cursor().row, c.saved_row);
@@ -279,7 +279,7 @@ TEST(PrintParagraph, WordTooLongRingsTwiceAndDropsTheRest) {
     EXPECT_EQ(end.row, 5);
     expect_cursor_unrecorded(lesson);
     // tense goes on at once; joiner waits for a key and throws it away.
-    EXPECT_EQ(drill.keys().queued_keys(), c.settings.wait_after_word_too_long ? 0u : 1u);
+    EXPECT_EQ(drill.keys().queued_keys(), c.settings.layout.wait_after_word_too_long ? 0u : 1u);
   }
 }
 

@@ -27,7 +27,7 @@ class PictureFolder {
 TEST(ShowTitlePicture, LoadsThePictureAndBlanksItsTopLeftCorner) {
   for (const auto* settings : {&tense_settings(), &joiner_settings()}) {
     SCOPED_TRACE(settings->program_name);
-    PictureFolder folder(settings->picture_file);
+    PictureFolder folder(settings->layout.picture_file);
     Drill drill(*settings, kNoon, folder.path());
     drill.lesson.show_title_picture();
     for (int y = 0; y < 200; ++y) {
@@ -42,13 +42,13 @@ TEST(ShowTitlePicture, LoadsThePictureAndBlanksItsTopLeftCorner) {
 TEST(ShowTitlePicture, TenseClearsTheScreenFirstJoinerDoesNot) {
   for (const auto* settings : {&tense_settings(), &joiner_settings()}) {
     SCOPED_TRACE(settings->program_name);
-    PictureFolder folder(settings->picture_file);
+    PictureFolder folder(settings->layout.picture_file);
     Drill drill(*settings, kNoon, folder.path());
     drill.console().locate(12, 9);
     drill.lesson.show_title_picture();
     // clear_screen homes the cursor; the picture itself leaves it alone.
-    EXPECT_EQ(drill.console().cursor_row(), settings->title_clears_screen ? 1 : 12);
-    EXPECT_EQ(drill.console().cursor_col(), settings->title_clears_screen ? 1 : 9);
+    EXPECT_EQ(drill.console().cursor_row(), settings->layout.title_clears_screen ? 1 : 12);
+    EXPECT_EQ(drill.console().cursor_col(), settings->layout.title_clears_screen ? 1 : 9);
   }
 }
 
@@ -61,8 +61,8 @@ TEST(ShowTitlePicture, AMissingPictureLeavesABlackPictureArea) {
     for (int y = 0; y < 200; ++y) {
       for (int x = 0; x < 320; ++x) ASSERT_EQ(drill.pixel(x, y), 0) << x << ", " << y;
     }
-    EXPECT_NE(drill.headless.event_log().find("picture " + std::string(settings->picture_file) +
-                                              " missing"),
+    EXPECT_NE(drill.headless.event_log().find(
+                  "picture " + std::string(settings->layout.picture_file) + " missing"),
               std::string::npos);
   }
 }

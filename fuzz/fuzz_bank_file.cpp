@@ -42,7 +42,7 @@ void check_faults(const std::vector<teacher::BankFault>& faults, int last_line) 
   const std::string listed = teacher::describe_bank_faults("bank.txt", faults);
   std::size_t lines = 0;
   for (char c : listed) lines += c == '\n';
-  fuzz::require(lines <= teacher::kBankFaultsListed + 1, "at most the listed faults and a count");
+  fuzz::require(lines <= teacher::kFaultsListed + 1, "at most the listed faults and a count");
 }
 
 void check_tense(const teacher::BankText& text) {

@@ -1,8 +1,12 @@
 #include "teacher/bank_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -17,6 +21,8 @@ constexpr std::string_view kBlanks = " \t";
 constexpr char kFieldSeparator = '|';
 constexpr char kComment = '#';
 constexpr char kTab = '\t';
+// What a title may hold and still show nothing: blanks, no-break blanks, soft hyphens.
+constexpr std::string_view kShowsNothing = " \t\xA0\xAD";
 
 std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(kBlanks);
@@ -56,7 +62,9 @@ std::optional<std::string> screen_codes_of(std::string_view utf8, int line,
     }
     if (*code_point > 0xFF || !rt::has_glyph(static_cast<unsigned char>(*code_point))) {
       std::string what = "the character " + code_point_name(*code_point);
-      if (*code_point > 0xFF) {
+      // Shown too where it is a letter the teacher can find; a mark that steers the text
+      // (right to left, zero width) is named only, or it would turn the message around.
+      if (*code_point > 0xFF && !rt::is_invisible_steering(*code_point)) {
         what += " '" + std::string(before.substr(0, before.size() - utf8.size())) + "'";
       }
       faults.push_back({line, what + " cannot be shown on the screen"});
@@ -132,8 +140,10 @@ BankText read_bank_text(std::string_view utf8) {
       title_seen = true;
       if (!codes) continue;
       bank.title = std::string(trimmed(std::string_view(*codes).substr(kTitleKey.size())));
-      if (bank.title.empty()) {
+      if (bank.title.find_first_not_of(kShowsNothing) == std::string::npos) {
         bank.faults.push_back({line, "the title is empty"});
+      } else if (bank.title.find(kTab) != std::string::npos) {
+        bank.faults.push_back({line, "the title holds a tab; write blanks between its words"});
       } else if (bank.title.size() > kBankTitleMostCharacters) {
         bank.faults.push_back(
             {line, "the title has " + std::to_string(bank.title.size()) + " characters; at most " +
@@ -165,9 +175,10 @@ BankText read_bank_text(std::string_view utf8) {
   bank.last_line = line;
   if (!title_seen) bank.faults.push_back({std::max(line, 1), "the title line is missing"});
   if (sentence_count < kBankFewestSentences) {
-    bank.faults.push_back({std::max(line, 1), std::to_string(sentence_count) +
-                                                  " sentences; a lesson needs at least " +
-                                                  std::to_string(kBankFewestSentences)});
+    bank.faults.push_back(
+        {std::max(line, 1),
+         std::to_string(sentence_count) + (sentence_count == 1 ? " sentence" : " sentences") +
+             "; a lesson needs at least " + std::to_string(kBankFewestSentences)});
   }
   return bank;
 }
@@ -180,20 +191,34 @@ BankText read_bank_file(const std::filesystem::path& file) {
   };
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
+  if (error == std::errc::too_many_symbolic_link_levels) return refuse("a loop of symbolic links");
   if (error || !std::filesystem::exists(status)) return refuse("no such file");
   if (!std::filesystem::is_regular_file(status)) return refuse("not a plain file");
   const auto size = std::filesystem::file_size(file, error);
-  if (error) return refuse("cannot be read");
+  if (error) return refuse("cannot be read: " + error.message());
   if (size > kBankFileMostBytes) {
     return refuse("larger than " + std::to_string(kBankFileMostBytes / 1024) +
                   " KiB, far more than a bank of " + std::to_string(kBankMostSentences) +
                   " sentences needs");
   }
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!in && !in.eof()) return refuse("cannot be read");
-  bytes.resize(static_cast<std::size_t>(in.gcount()));  // it may have shrunk meanwhile
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return refuse(std::string("cannot be read: ") + std::strerror(errno));
+  // One byte more than it had: a file that grew meanwhile is read no further than the limit.
+  std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int read_error = errno;
+      ::close(fd);
+      return refuse(std::string("cannot be read: ") + std::strerror(read_error));
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(std::min(got, static_cast<std::size_t>(size)));  // it may have shrunk meanwhile
   return read_bank_text(bytes);
 }
 
@@ -201,7 +226,7 @@ std::string describe_bank_faults(const std::string& file_name, std::vector<BankF
   std::stable_sort(faults.begin(), faults.end(),
                    [](const BankFault& a, const BankFault& b) { return a.line < b.line; });
   std::string text;
-  const std::size_t listed = std::min(faults.size(), kBankFaultsListed);
+  const std::size_t listed = std::min(faults.size(), kFaultsListed);
   for (std::size_t i = 0; i < listed; ++i) {
     text += file_name;
     if (faults[i].line > 0) text += ':' + std::to_string(faults[i].line);

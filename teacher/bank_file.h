@@ -20,8 +20,9 @@ constexpr std::size_t kBankFewestSentences = static_cast<std::size_t>(rt::kLesso
 constexpr std::size_t kBankMostSentences = 1000;
 // Far above any bank of kBankMostSentences lines; a larger file is refused unread.
 constexpr std::uintmax_t kBankFileMostBytes = 1024 * 1024;
-// Faults listed in full; beyond this a count of the rest, so a wrong file cannot flood.
-constexpr std::size_t kBankFaultsListed = 100;
+// Faults listed in full for one file (a bank, a configuration file); beyond this a count
+// of the rest, so that a wrong file cannot flood the screen or the terminal.
+constexpr std::size_t kFaultsListed = 100;
 // The menu shows the title on one line, with the drill after it in brackets.
 constexpr std::size_t kBankTitleMostCharacters = 18;
 
@@ -89,7 +90,7 @@ bool same_ignoring_case(std::string_view a, std::string_view b);
 BankText read_bank_file(const std::filesystem::path& file);
 
 // "FILE:LINE: what is wrong", one fault a line, sorted by line, with at most
-// kBankFaultsListed of them and a last line counting the others.
+// kFaultsListed of them and a last line counting the others.
 std::string describe_bank_faults(const std::string& file_name, std::vector<BankFault> faults);
 
 // The words of a sentence: split at blanks, with the punctuation around each word left

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "runtime/core/utf8.h"
+#include "teacher/bank_file.h"
 
 namespace teacher {
 namespace {
@@ -73,17 +74,17 @@ std::optional<std::string> checked_value(const ConfigKey& key, std::string_view 
   switch (key.kind) {
     case ValueKind::AbsolutePath:
       if (value.empty() || value.front() != '/') {
-        why = std::string(key.key) + " needs an absolute path, not '" + std::string(value) + "'";
+        why = std::string(key.key) + " needs an absolute path, not '" + rt::printable(value) + "'";
         return std::nullopt;
       }
       return std::string(value);
     case ValueKind::YesNo:
       if (const auto flag = yes_or_no(value)) return *flag ? "yes" : "no";
-      why = std::string(key.key) + " needs yes or no, not '" + std::string(value) + "'";
+      why = std::string(key.key) + " needs yes or no, not '" + rt::printable(value) + "'";
       return std::nullopt;
     case ValueKind::Filter:
       if (value == "sharp" || value == "nearest") return std::string(value);
-      why = "filter needs sharp or nearest, not '" + std::string(value) + "'";
+      why = "filter needs sharp or nearest, not '" + rt::printable(value) + "'";
       return std::nullopt;
   }
   return std::nullopt;
@@ -107,6 +108,8 @@ std::vector<std::filesystem::path> config_file_paths(const char* xdg_config_home
 void read_config_text(std::string_view text, const std::string& file_name, ConfigFiles& files) {
   text = rt::without_byte_order_mark(text);
   int line_number = 0;
+  std::size_t faults_listed = 0;
+  std::size_t faults_left_out = 0;
   while (!text.empty()) {
     ++line_number;
     const auto end = text.find('\n');
@@ -117,6 +120,11 @@ void read_config_text(std::string_view text, const std::string& file_name, Confi
     if (line.empty() || line.front() == '#') continue;
 
     const auto fault = [&](const std::string& what) {
+      if (faults_listed == kFaultsListed) {
+        ++faults_left_out;
+        return;
+      }
+      ++faults_listed;
       files.faults.push_back(file_name + ":" + std::to_string(line_number) + ": " + what);
     };
     const auto equals = line.find('=');
@@ -127,7 +135,7 @@ void read_config_text(std::string_view text, const std::string& file_name, Confi
     const std::string_view name = trimmed(line.substr(0, equals));
     const ConfigKey* key = key_named(name);
     if (key == nullptr) {
-      fault("unknown key '" + std::string(name) + "' (known: " + key_list() + ")");
+      fault("unknown key '" + rt::printable(name) + "' (known: " + key_list() + ")");
       continue;
     }
     std::string why;
@@ -136,6 +144,9 @@ void read_config_text(std::string_view text, const std::string& file_name, Confi
     } else {
       fault(why);
     }
+  }
+  if (faults_left_out > 0) {
+    files.faults.push_back(file_name + ": " + std::to_string(faults_left_out) + " more faults");
   }
 }
 

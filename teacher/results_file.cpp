@@ -43,6 +43,14 @@ std::string csv_field(std::string_view text) {
   return quoted + '"';
 }
 
+// A name typed with blanks around it, or of blanks only, is written without them: the
+// teacher's list sorts and finds pupils by what they typed.
+std::string_view without_blanks_around(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string text_field(std::string_view screen_codes) {
   std::string text = rt::latin1_to_utf8(screen_codes);
   if (looks_like_formula(text)) text.insert(0, 1, '\'');
@@ -152,8 +160,8 @@ std::string results_line(const LessonResult& result, const std::tm& local_time) 
   line += ',' + csv_field(result.drill);
   line +=
       ',' + (result.bank_title.empty() ? std::string(kBuiltInBank) : text_field(result.bank_title));
-  line += ',' + text_field(result.first_name);
-  line += ',' + text_field(result.last_name);
+  line += ',' + text_field(without_blanks_around(result.first_name));
+  line += ',' + text_field(without_blanks_around(result.last_name));
   line += ',' + std::to_string(result.right_count);
   line += ',' + std::to_string(result.answer_count);
   line += ',' + std::to_string(result.percent);

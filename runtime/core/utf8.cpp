@@ -1,5 +1,7 @@
 #include "runtime/core/utf8.h"
 
+#include <cstdio>
+
 namespace rt {
 
 std::optional<char32_t> take_code_point(std::string_view& text) {
@@ -50,6 +52,33 @@ std::optional<char32_t> take_code_point(std::string_view& text) {
 std::string_view without_byte_order_mark(std::string_view utf8) {
   if (utf8.starts_with(kUtf8ByteOrderMark)) utf8.remove_prefix(kUtf8ByteOrderMark.size());
   return utf8;
+}
+
+bool is_invisible_steering(char32_t code_point) {
+  return (code_point >= 0x80 && code_point <= 0x9F) || code_point == 0x061C ||
+         (code_point >= 0x200B && code_point <= 0x200F) ||
+         (code_point >= 0x2028 && code_point <= 0x202E) ||
+         (code_point >= 0x2060 && code_point <= 0x2069) || code_point == 0xFEFF ||
+         (code_point >= 0xFFF9 && code_point <= 0xFFFB);
+}
+
+std::string printable(std::string_view utf8) {
+  std::string text;
+  while (!utf8.empty()) {
+    const std::string_view before = utf8;
+    const std::optional<char32_t> code_point = take_code_point(utf8);
+    char escaped[16];
+    if (!code_point || *code_point < 0x20 || *code_point == 0x7F) {
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(before.front()));
+      text += escaped;
+    } else if (is_invisible_steering(*code_point)) {
+      std::snprintf(escaped, sizeof escaped, "<U+%04X>", static_cast<unsigned>(*code_point));
+      text += escaped;
+    } else {
+      text += before.substr(0, before.size() - utf8.size());
+    }
+  }
+  return text;
 }
 
 std::string latin1_to_utf8(std::string_view latin1) {

@@ -51,9 +51,7 @@ void EventLog::picture(std::string_view name, PictureEvent event, std::string_vi
   text += picture_outcome(event);
   line(text);
   // The drill goes on with a black picture area; whoever runs it is told why, as in a window.
-  if (event != PictureEvent::Loaded) {
-    tell(picture_warning(name, why));
-  }
+  picture_warnings_.tell_once(name, event, why);
 }
 
 void EventLog::note(const Note& note) {

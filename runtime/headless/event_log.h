@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "runtime/core/backend.h"
+#include "runtime/core/picture_warnings.h"
 
 namespace rt {
 
@@ -19,7 +20,7 @@ class EventLog final : public EventSink {
  public:
   // program_name begins each line this log tells on standard error.
   EventLog(std::ostream& out, std::string program_name)
-      : out_(out), program_name_(std::move(program_name)) {}
+      : out_(out), program_name_(program_name), picture_warnings_(std::move(program_name)) {}
 
   void line(std::string_view text);        // one event: "ready", "beep", ...; throws EventsLost
   void tell(std::string_view text) const;  // one line on standard error, not an event
@@ -33,6 +34,7 @@ class EventLog final : public EventSink {
  private:
   std::ostream& out_;
   std::string program_name_;
+  PictureWarnings picture_warnings_;
 };
 
 }  // namespace rt

@@ -7,16 +7,16 @@
 #include <string_view>
 
 #include "runtime/core/backend.h"
-#include "runtime/core/messages.h"
+#include "runtime/core/picture_warnings.h"
 
 namespace rt {
 
 class ShownEvents final : public EventSink {
  public:
   explicit ShownEvents(std::string program_name, EventSink* results = nullptr)
-      : program_name_(std::move(program_name)), results_(results) {}
+      : picture_warnings_(std::move(program_name)), results_(results) {}
   void picture(std::string_view name, PictureEvent event, std::string_view why) override {
-    if (event != PictureEvent::Loaded) tell(program_name_, picture_warning(name, why));
+    picture_warnings_.tell_once(name, event, why);
   }
   void note(const Note&) override {}
   void restart() override {}
@@ -29,7 +29,7 @@ class ShownEvents final : public EventSink {
   }
 
  private:
-  std::string program_name_;
+  PictureWarnings picture_warnings_;
   EventSink* results_;
 };
 

@@ -96,6 +96,11 @@ std::vector<CommandRow> command_rows(const TempFolder& work) {
            shell_quoted(nowhere),
        "key esc\n", "picture tense.pic missing\nready\nrun menu\n",
        "tense: the picture tense.pic cannot be shown: no folder " + nowhere.string() + "\n"},
+      {"a whole lesson with --data pointing nowhere: the picture is told once, not at each showing",
+       shell_quoted(program("tense")) + " --headless --clock 36000 --data " +
+           shell_quoted(nowhere) + " --script " + shell_quoted(lesson_script("tense")),
+       "", "\nrun menu\n",
+       "tense: the picture tense.pic cannot be shown: no folder " + nowhere.string() + "\n"},
       {"--data pointing to an empty folder",
        shell_quoted(program("joiner")) + " --headless --clock 36000 --script - --data " +
            shell_quoted(empty),

@@ -3,6 +3,7 @@
 #include "teacher/bank_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -233,6 +234,19 @@ TEST(BankFile, FaultsOfTheWholeFileHaveTheirLines) {
        "",
        {"1: the title line is missing", "1: 0 sentences; a lesson needs at least 13"}},
       {"more than a thousand", too_many, {"1002: more than 1000 sentences; make two banks of it"}},
+      {"one sentence", "title: One\n" + good, {"2: 1 sentence; a lesson needs at least 13"}},
+      {"a tab in the title",
+       "title: Our\ttenses\n" + thirteen,
+       {"1: the title holds a tab; write blanks between its words"}},
+      {"a title of no-break blanks and soft hyphens",
+       "title: \xC2\xA0\xC2\xAD\xC2\xA0\n" + thirteen,
+       {"1: the title is empty"}},
+      {"a right-to-left mark is named, never echoed",
+       "title: Ours\xE2\x80\x8F\n" + thirteen,
+       {"1: the character U+200F cannot be shown on the screen"}},
+      {"a letter beyond the screen's is named and shown",
+       "title: Our \xC5\x81odz\n" + thirteen,
+       {"1: the character U+0141 '\xC5\x81' cannot be shown on the screen"}},
   };
   for (const FileRow& row : rows) {
     SCOPED_TRACE(row.what);
@@ -274,9 +288,12 @@ TEST(BankFile, FilesThatCannotBeReadGiveOneFault) {
   test_support::TempFolder folder;
   std::filesystem::create_directory(folder / "a-folder.tense.txt");
   folder.write("huge.tense.txt", std::string(teacher::kBankFileMostBytes + 1, '#'));
+  std::filesystem::create_symlink(folder / "loop-b.tense.txt", folder / "loop-a.tense.txt");
+  std::filesystem::create_symlink(folder / "loop-a.tense.txt", folder / "loop-b.tense.txt");
   const FileRow rows[] = {
       {"missing", (folder / "none.tense.txt").string(), {"0: no such file"}},
       {"a folder", (folder / "a-folder.tense.txt").string(), {"0: not a plain file"}},
+      {"a loop of links", (folder / "loop-a.tense.txt").string(), {"0: a loop of symbolic links"}},
       {"too large",
        (folder / "huge.tense.txt").string(),
        {"0: larger than 1024 KiB, far more than a bank of 1000 sentences needs"}},
@@ -287,6 +304,16 @@ TEST(BankFile, FilesThatCannotBeReadGiveOneFault) {
   }
   EXPECT_EQ(teacher::describe_bank_faults("none.txt", {{0, "no such file"}}),
             "none.txt: no such file\n");
+}
+
+// A file the teacher may not read says why, as the system does.
+TEST(BankFile, AnUnreadableFileSaysWhy) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  test_support::TempFolder folder;
+  const auto file = folder.write("locked.tense.txt", "title: Locked\n");
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  EXPECT_EQ(lines_of(teacher::read_bank_file(file).faults),
+            std::vector<std::string>{"0: cannot be read: Permission denied"});
 }
 
 // The banks shipped as examples are whole lessons without a fault.

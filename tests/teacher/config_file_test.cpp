@@ -63,6 +63,12 @@ TEST(ConfigFile, SettingsBecomeOptionsAndFaultsHaveTheirLines) {
        {"sys.conf:1: results needs an absolute path, not 'results.csv'"}},
       {"empty path", "data =\n", {}, {"sys.conf:1: data needs an absolute path, not ''"}},
       {"no equals sign", "mute\n", {}, {"sys.conf:1: a setting is written 'key = value'"}},
+      {"control bytes and a right-to-left mark are shown escaped, never raw",
+       "mu\x1b[2Jte = yes\nmute = \xE2\x80\xAEon\n",
+       {},
+       {"sys.conf:1: unknown key 'mu\\x1b[2Jte' (known: results, data, mute, fullscreen, "
+        "no-aspect, integer-scale, filter)",
+        "sys.conf:2: mute needs yes or no, not '<U+202E>on'"}},
       {"saved with a byte-order mark",
        "\xEF\xBB\xBFresults = /srv/r.csv\nmute = yes\n",
        {"--results=/srv/r.csv", "--mute"},
@@ -97,6 +103,18 @@ TEST(ConfigFile, AFolderOrAHugeFileIsReportedAndSkipped) {
   EXPECT_EQ(files.faults,
             (std::vector<std::string>{(folder / "a-folder.conf").string() + ": not a plain file",
                                       huge.string() + ": larger than 64 KiB"}));
+}
+
+// A file that is not a configuration file at all (a CSV saved over it) cannot flood the
+// terminal: the first hundred faults, then a count of the rest.
+TEST(ConfigFile, AtMostAHundredFaultsAreListed) {
+  std::string text;
+  for (int line = 0; line < 30000; ++line) text += "not a setting\n";
+  teacher::ConfigFiles files;
+  teacher::read_config_text(text, "sys.conf", files);
+  ASSERT_EQ(files.faults.size(), 101u);
+  EXPECT_EQ(files.faults[99], "sys.conf:100: a setting is written 'key = value'");
+  EXPECT_EQ(files.faults[100], "sys.conf: 29900 more faults");
 }
 
 // A share that is not mounted leaves a link to nowhere: the school's settings are missing,

@@ -377,7 +377,7 @@ TEST(LessonFiles, TheMenuListsTheBanksAndStartsOne) {
   const std::vector<std::string> expected_rows = {
       "#    1  The six tenses                 |", "#    2  Linking verbs and predicate    |",
       "#       complements                    |", "#    3  Animal sentences (joiner)      |",
-      "#    4  owls.joiner.txt:2: 1           |", "#       sentences; a less...           |",
+      "#    4  owls.joiner.txt:2: 1           |", "#       sentence; a lesso...           |",
       "#    5  Seaside tenses (tense)         |", "#    6  Leave                          |",
   };
   std::vector<std::string> rows;

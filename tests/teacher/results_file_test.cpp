@@ -75,6 +75,8 @@ TEST(ResultsFile, NamesAreQuotedAndNeverRunAsFormulas) {
       {"carriage return", "\rx", "\"'\rx\""},
       {"equals inside", "a=b", "a=b"},
       {"empty", "", ""},
+      {"a single blank is no name", " ", ""},
+      {"blanks around a name", "  Ann ", "Ann"},
   };
   for (const NameRow& row : rows) {
     SCOPED_TRACE(row.what);

@@ -8,6 +8,11 @@ namespace shell {
 Lesson::Lesson(rt::Console& console, const DrillSettings& settings)
     : Layout(console, settings.layout), settings_(settings) {}
 
+// The results line is whole before the lesson is gone, however the run ends.
+Lesson::~Lesson() {
+  if (results_writer_.joinable()) results_writer_.join();
+}
+
 void Lesson::count_answer() {
   if (scoring()) ++score_.answers;
 }

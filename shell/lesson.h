@@ -60,7 +60,7 @@ struct ResultsTarget {
 class Lesson : public Layout {
  public:
   Lesson(rt::Console& console, const DrillSettings& settings);
-  virtual ~Lesson() = default;
+  virtual ~Lesson();
 
   // Answer field: what the pupil typed, once Enter ends a field that is not empty.
   std::string read_answer(const AnswerField& field);
@@ -113,8 +113,9 @@ class Lesson : public Layout {
   std::optional<ResultsTarget> results_;
   std::vector<teacher::WrongAnswer> wrong_answers_;
   // Writes the results line beside the score report, which never waits for another
-  // program's lock on the file; joined when the lesson ends, so no line is lost.
-  std::jthread results_writer_;
+  // program's lock on the file; joined when the lesson ends, so no line is lost. (A page
+  // keeps no results file and starts no thread.)
+  std::thread results_writer_;
 };
 
 // A number joined into a text: a blank then its digits, 5 -> " 5".

@@ -102,8 +102,9 @@ void Lesson::write_results(const Score& score) {
   const std::time_t now = std::time(nullptr);
   std::tm local_time{};
   ::localtime_r(&now, &local_time);
+  if (results_writer_.joinable()) results_writer_.join();  // a lesson scores once
   results_writer_ =
-      std::jthread([file = results_->file, drill = results_->drill, result, local_time] {
+      std::thread([file = results_->file, drill = results_->drill, result, local_time] {
         if (const std::string error = teacher::append_result(file, result, local_time);
             !error.empty()) {
           rt::tell(drill, error);

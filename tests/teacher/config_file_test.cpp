@@ -67,7 +67,7 @@ TEST(ConfigFile, SettingsBecomeOptionsAndFaultsHaveTheirLines) {
        "mu\x1b[2Jte = yes\nmute = \xE2\x80\xAEon\n",
        {},
        {"sys.conf:1: unknown key 'mu\\x1b[2Jte' (known: results, data, mute, fullscreen, "
-        "no-aspect, integer-scale, filter)",
+        "no-aspect, integer-scale, filter, read_aloud)",
         "sys.conf:2: mute needs yes or no, not '<U+202E>on'"}},
       {"saved with a byte-order mark",
        "\xEF\xBB\xBFresults = /srv/r.csv\nmute = yes\n",

@@ -83,7 +83,7 @@ void JoinerDrill::ask_linking_verb(const SentenceRecord& sentence) {
   if (answer == sentence.linking_verb) {
     praise();
   } else {
-    note_wrong_answer(answer, sentence.linking_verb);
+    note_wrong_answer(current_number(), answer, sentence.linking_verb);
     show_correction("The verb is ", sentence.linking_verb, rt::kMagenta);
     clear_below(kPlacementRow);
   }
@@ -99,7 +99,7 @@ void JoinerDrill::ask_subject(const SentenceRecord& sentence) {
   if (answer == sentence.subject) {
     praise();
   } else {
-    note_wrong_answer(answer, sentence.subject);
+    note_wrong_answer(current_number(), answer, sentence.subject);
     show_correction("The subject is ", sentence.subject, rt::kWhite);
   }
   clear_below(kPlacementRow);
@@ -117,7 +117,7 @@ void JoinerDrill::ask_complement(const SentenceRecord& sentence) {
   if (answer == sentence.complement) {
     praise();
   } else {
-    note_wrong_answer(answer, sentence.complement);
+    note_wrong_answer(current_number(), answer, sentence.complement);
     show_correction("The predicate " + kind + " is ", sentence.complement, rt::kWhite);
   }
   count_answer();

@@ -91,8 +91,9 @@ class Lesson : public Layout {
   bool scoring() const { return score_.mode == ScoreMode::Scoring; }
   void start_scoring() { score_.mode = ScoreMode::Scoring; }
   void count_answer();  // while scoring
-  // A wrong answer, for the results file; answers while practising are not kept.
-  void note_wrong_answer(std::string_view typed, std::string_view expected);
+  // A wrong answer to the sentence of that number in its bank, for the results file;
+  // answers while practising are not kept.
+  void note_wrong_answer(int sentence, std::string_view typed, std::string_view expected);
   // An answer judged, told to the console's events while scoring with the time the
   // pupil took over it (the last answer field's). Texts are one-byte screen codes.
   void note_answer(int sentence, std::string_view part, rt::AnswerKind kind, std::string_view typed,

@@ -70,8 +70,8 @@ void Lesson::score_report_below_header(const Score& score, std::string_view firs
   leave_to_menu();
 }
 
-void Lesson::note_wrong_answer(std::string_view typed, std::string_view expected) {
-  if (scoring()) wrong_answers_.push_back({std::string(typed), std::string(expected)});
+void Lesson::note_wrong_answer(int sentence, std::string_view typed, std::string_view expected) {
+  if (scoring()) wrong_answers_.push_back({std::string(typed), std::string(expected), sentence});
 }
 
 void Lesson::note_answer(int sentence, std::string_view part, rt::AnswerKind kind,

@@ -106,7 +106,7 @@ void TenseDrill::verb_step(int last_sentence_row) {
   if (typed_verb == verb) {
     praise();
   } else {
-    note_wrong_answer(typed_verb, verb);
+    note_wrong_answer(current_number(), typed_verb, verb);
     const std::string correction = "The verb is " + verb + ".";
     const shell::CentredLine line =
         print_centred(last_sentence_row + kCorrectionRowsBelowSentence, correction);
@@ -142,7 +142,8 @@ void TenseDrill::tense_step() {
   if (choice == record.tense) {
     praise();
   } else {
-    note_wrong_answer(tense_name(choice).substr(1), tense_name(record.tense).substr(1));
+    note_wrong_answer(current_number(), tense_name(choice).substr(1),
+                      tense_name(record.tense).substr(1));
     explain_tense(record);
   }
 }

@@ -161,12 +161,15 @@ TEST(LessonFiles, AWholeTenseLessonOnTheShippedBank) {
     EXPECT_TRUE(shown.insert(text).second) << "shown twice: " << text;
     EXPECT_EQ(dump_row(dump, 24).find("PRACTICE ITEM") != std::string::npos, sentence == 1);
     if (sentence == 1) continue;  // practice is not scored
+    // Each mistake names its sentence by its number in the bank file's order.
+    const std::string number = std::to_string(record - bank.records.data() + 1) + ": ";
     if (!wrong.empty()) wrong += "; ";
-    wrong += "x -> " + std::string(record->verb);
+    wrong += number + "x -> " + std::string(record->verb);
     if (record->tense == tense::Tense::Present) {
       ++right;
     } else {
-      wrong += "; present -> " + std::string(tense::tense_name(record->tense).substr(1));
+      wrong +=
+          "; " + number + "present -> " + std::string(tense::tense_name(record->tense).substr(1));
     }
   }
   const std::string percent = std::to_string((right * 100 + 10) / 20);
@@ -202,9 +205,11 @@ TEST(LessonFiles, AWholeJoinerLessonOnTheShippedBank) {
     ASSERT_NE(record, nullptr) << "not a sentence of the bank: " << row;
     EXPECT_TRUE(shown.insert(std::string(record->sentence)).second);
     if (sentence == 1) continue;
+    const std::string number = std::to_string(record - bank.records.data() + 1) + ": ";
     if (!wrong.empty()) wrong += "; ";
-    wrong += "x -> " + std::string(record->linking_verb) + "; x -> " +
-             std::string(record->subject) + "; x -> " + std::string(record->complement);
+    wrong += number + "x -> " + std::string(record->linking_verb) + "; " + number + "x -> " +
+             std::string(record->subject) + "; " + number + "x -> " +
+             std::string(record->complement);
   }
   EXPECT_EQ(results_line_after_date(results),
             ",joiner,Animal sentences,Jos\xC3\xA9,Lee,0,30,0," + wrong + "\r");

@@ -67,8 +67,11 @@ run_suite() {
   local what=$1 options=$2
   shift 2
   echo "--- $what: the menu opens"
+  # A sanitized build looks for no leaks here: the Wayland client, SDL's Wayland driver and
+  # the window decorations leave what they hold to the end of the process.
   # shellcheck disable=SC2086  # the options are words
   (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     SDL_AUDIODRIVER=dummy "$suite/menu" $options 2>"$work/stderr") &
   drill_pid=$!
   if ! shows "$work/menu.png" "$what: the menu's first screen"; then

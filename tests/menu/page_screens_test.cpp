@@ -1,0 +1,100 @@
+// The page's own screens on a headless console: the goodbye, and a bank's faults, each
+// against its committed picture, and which keys end them.
+#include "menu/page_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/headless/headless_console.h"
+#include "support/golden.h"
+
+namespace {
+
+const std::filesystem::path kDataDir = std::filesystem::path(TEST_SOURCE_DIR) / "data";
+const std::filesystem::path kGoldenDir =
+    std::filesystem::path(TEST_SOURCE_DIR) / "tests" / "menu" / "golden";
+
+// Whether the screen returned once the keys were given, or was still waiting for more.
+template <typename Show>
+bool returns_after(rt::HeadlessConsole& headless, const std::vector<std::string>& keys, Show show) {
+  for (const std::string& key : keys) headless.backend.push_key(key);
+  try {
+    show(headless.console);
+    return true;
+  } catch (const rt::KeysUsedUp&) {
+    return false;
+  }
+}
+
+TEST(PageScreens, TheGoodbyeWaitsForAnyKey) {
+  struct Row {
+    std::vector<std::string> keys;
+    bool returns;
+  };
+  const std::vector<Row> rows = {{{}, false}, {{"x"}, true}, {{"\x1b"}, true}, {{" "}, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.keys.empty() ? "no key" : "key " + row.keys.front());
+    rt::HeadlessConsole headless(12 * 3600.0, kDataDir);
+    EXPECT_EQ(returns_after(headless, row.keys, menu::show_goodbye), row.returns);
+    if (row.keys.empty()) {
+      expect_screen_matches(headless.console.screen(), kGoldenDir / "goodbye.png");
+    }
+  }
+}
+
+TEST(PageScreens, BankFaultsAreShownAsTheScreenHoldsThem) {
+  struct Row {
+    std::string golden;
+    std::string faults;
+    menu::FaultsEnd end;
+  };
+  std::string many;
+  for (int line = 3; line <= 40; ++line) {
+    many += "banks/harbour.tense.txt:" + std::to_string(line) +
+            ": the tense is 'futur'; it is one of present, past, future, present perfect, "
+            "past perfect, future perfect\n";
+  }
+  const std::vector<Row> rows = {
+      {"bank_faults_few.png",
+       "banks/harbour.tense.txt:1: the first line is not 'title: ...'\n"
+       "banks/harbour.tense.txt:7: the verb 'sailz' is not in the sentence\n"
+       "banks/harbour.tense.txt:12: 'Ł' cannot be shown on the screen\n",
+       menu::FaultsEnd::StaysShown},
+      // A name with no blank to break at, and more faults than rows: cut, then counted.
+      {"bank_faults_many.png",
+       "a-very-long-file-name-with-no-blank-at-all.tense.txt:0: cannot be read\n" + many,
+       menu::FaultsEnd::KeyGoesOn},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.golden);
+    rt::HeadlessConsole headless(12 * 3600.0, kDataDir);
+    const bool returned = returns_after(headless, {}, [&](rt::Console& console) {
+      show_bank_faults(console, row.faults, row.end);
+    });
+    EXPECT_FALSE(returned);
+    expect_screen_matches(headless.console.screen(), kGoldenDir / row.golden);
+  }
+}
+
+TEST(PageScreens, OnlyAChosenFilesFaultsGoBackOnAKey) {
+  struct Row {
+    menu::FaultsEnd end;
+    bool returns;
+  };
+  const std::vector<Row> rows = {{menu::FaultsEnd::KeyGoesOn, true},
+                                 {menu::FaultsEnd::StaysShown, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.returns ? "a chosen file" : "a bank of the address");
+    rt::HeadlessConsole headless(12 * 3600.0, kDataDir);
+    EXPECT_EQ(returns_after(headless, {"y", "\x1b", " "},
+                            [&](rt::Console& console) {
+                              show_bank_faults(console, "x.tense.txt:2: no title\n", row.end);
+                            }),
+              row.returns);
+  }
+}
+
+}  // namespace

@@ -89,7 +89,10 @@ $(WEB_BUILD)/CMakeCache.txt:
 	cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN)
 
+# BANKS=DIR puts that folder's bank files into the site, for the menu to list (kept for
+# later builds until another folder is given).
 web: web-deps $(WEB_BUILD)/CMakeCache.txt
+	$(if $(BANKS),cmake -S web -B $(WEB_BUILD) -DDRILLS_WEB_BANKS=$(abspath $(BANKS)))
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # `make test` builds the site for its browser tests; only where emscripten or chromium

@@ -39,8 +39,6 @@ constexpr std::array<std::string_view, 2> kHelpLines = {"Type a number, or move 
                                                         "and press Enter.   Esc or Q leaves."};
 constexpr std::string_view kWindowKeys = "Alt+Enter: full screen   Ctrl+M: sound";
 
-constexpr std::string_view kBankFileEnd = ".txt";
-
 // A word wider than an entry's line is cut, so that the entry's rows can be counted and
 // no word is too long to print.
 std::string with_words_cut(std::string_view text) {
@@ -88,9 +86,7 @@ std::vector<BankChoice> find_banks(std::span<const std::filesystem::path> folder
     for (const std::filesystem::path& file : files) {
       const std::string name = file.filename().string();
       for (const LessonChoice& lesson : lessons) {
-        const std::string end = "." + std::string(lesson.program) + std::string(kBankFileEnd);
-        if (lesson.check_bank == nullptr || name.size() <= end.size() ||
-            name.compare(name.size() - end.size(), end.size(), end) != 0) {
+        if (lesson.check_bank == nullptr || !teacher::is_bank_file_of(name, lesson.program)) {
           continue;
         }
         banks.push_back(

@@ -7,7 +7,7 @@
 
 #include "menu/menu_settings.h"
 #include "runtime/core/text_grid.h"
-#include "shell/lesson.h"
+#include "shell/layout.h"
 #include "teacher/bank_file.h"
 
 namespace menu {
@@ -31,15 +31,15 @@ constexpr int kFaultsEndRow = 24;
 constexpr std::string_view kStaysShownText = "Mend the file, then load the page again.";
 constexpr std::string_view kKeyGoesOnText = "Press any key to go back.";
 
-// A lesson's routines with the menu's layout, for a screen that is not a lesson.
-class PageScreen : public shell::Lesson {
+// The layout routines with the menu's layout, for a screen that is not a lesson.
+class PageScreen : public shell::Layout {
  public:
-  explicit PageScreen(rt::Console& console) : shell::Lesson(console, kLessonSettings) {}
+  explicit PageScreen(rt::Console& console) : shell::Layout(console, kLayout) {}
 
   void start() {
     con_.clear_screen();
     con_.set_screen();
-    show_title_picture();
+    draw_title_picture();
   }
   void hide_cursor() { con_.locate(1, 1); }  // under the picture's black corner
   std::string next_key() { return con_.wait_for_key(); }

@@ -256,6 +256,11 @@ std::vector<std::string_view> sentence_words(std::string_view sentence) {
   return words;
 }
 
+bool is_bank_file_of(std::string_view file_name, std::string_view program) {
+  const std::string end = "." + std::string(program) + ".txt";
+  return file_name.size() > end.size() && file_name.ends_with(end);
+}
+
 std::string screen_text_of(std::string_view utf8) {
   std::string codes;
   while (!utf8.empty()) {

@@ -97,6 +97,9 @@ std::string describe_bank_faults(const std::string& file_name, std::vector<BankF
 // out ("o'clock." gives "o'clock"), inner hyphens and apostrophes kept.
 std::vector<std::string_view> sentence_words(std::string_view sentence);
 
+// Whether a file's name says it is a bank of that drill: NAME.PROGRAM.txt.
+bool is_bank_file_of(std::string_view file_name, std::string_view program);
+
 // A fault message as the screen can show it: UTF-8 to one-byte codes, '?' for the rest.
 std::string screen_text_of(std::string_view utf8);
 

@@ -17,6 +17,7 @@
 #include "runtime/web/browser_keys.h"
 #include "runtime/web/browser_page.h"
 #include "runtime/web/screen_reading.h"
+#include "runtime/web/page_files.h"
 
 namespace rt {
 namespace {
@@ -150,6 +151,9 @@ bool BrowserBackend::take_key_press(const EmscriptenKeyboardEvent& event) {
     case PageHotkey::None:
       break;
   }
+  if (!modifiers.ctrl && !modifiers.alt && !modifiers.meta && page::take_choose_key(event.key)) {
+    return true;
+  }
   auto text = key_text_for_browser_key(event.key, modifiers);
   if (!text) return false;
   queue_key(std::move(*text), number_row_digit_for_browser_code(event.code));
@@ -179,6 +183,8 @@ double BrowserBackend::timer_seconds() {
 }
 
 std::string BrowserBackend::next_key() {
+  // A chosen file takes over from whatever runs, as leaving does.
+  if (auto chosen = page::take_chosen_file()) throw FileChosen{std::move(*chosen)};
   take_typed_text();
   // A loop that only polls still sees its screen, at most once a frame.
   if (page::now_ms() - last_draw_ms_ >= kFrameMs) refresh();

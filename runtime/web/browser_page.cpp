@@ -46,7 +46,6 @@ EM_JS(void, page_show_cursor, (const void* rgba, int x_begin, int y_begin, int x
 EM_JS(void, page_mark_first_frame, (), { performance.mark("first-frame"); });
 EM_JS(void, page_announce, (const char* utf8), { browserPage.announce(UTF8ToString(utf8)); });
 EM_JS(void, page_toggle_fullscreen, (), { browserPage.toggleFullscreen(); });
-EM_JS(void, page_show_ended, (), { browserPage.showEnded(); });
 EM_ASYNC_JS(void, page_rest_ms, (double longest_ms), { await browserPage.rest(longest_ms); });
 EM_JS(void, page_end_rest, (), { browserPage.wake(); });
 EM_JS(int, page_take_typed_text, (char* out, int out_bytes), {
@@ -120,8 +119,6 @@ void announce(const std::string& utf8) { page_announce(utf8.c_str()); }
 void mark_first_frame() { page_mark_first_frame(); }
 
 void toggle_fullscreen() { page_toggle_fullscreen(); }
-
-void show_ended() { page_show_ended(); }
 
 void rest_ms(double longest_ms) { page_rest_ms(longest_ms); }
 

@@ -41,7 +41,6 @@ void announce(const std::string& utf8);  // the screen's new text, for a screen 
 void mark_first_frame();                 // a performance mark, "first-frame", for the benchmark
 void install();                          // takes the page's elements; once, before anything else
 void toggle_fullscreen();  // only from a key or click handler: browsers ask for a gesture
-void show_ended();         // the program ended: the page says so
 
 void rest_ms(double longest_ms);               // yields to the browser; ended early by end_rest
 void end_rest();                               // a key came: the current rest ends at once

@@ -205,11 +205,6 @@ var browserPage = {
     }).catch(function () {});
   },
 
-  showEnded: function () {
-    var hint = document.getElementById("hint");
-    if (hint) hint.textContent = "The lesson has ended. Reload the page to start again.";
-  },
-
   startAudio: function () {
     var page = browserPage;
     try {

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "menu/suite.h"
 #include "runtime/headless/headless_console.h"
 #include "support/golden.h"
+#include "support/temp_folder.h"
+#include "teacher/bank_file.h"
 
 namespace {
 
@@ -77,6 +81,30 @@ TEST(PageScreens, BankFaultsAreShownAsTheScreenHoldsThem) {
     EXPECT_FALSE(returned);
     expect_screen_matches(headless.console.screen(), kGoldenDir / row.golden);
   }
+}
+
+// The bank the browser test gives a page by its address, checked as the page checks it: the
+// page must show this very screen.
+TEST(PageScreens, ABankWithFaultsOfTheAddressAsThePageShowsIt) {
+  test_support::TempFolder site;
+  std::filesystem::create_directories(site / "banks");
+  std::filesystem::copy_file(
+      std::filesystem::path(TEST_SOURCE_DIR) / "tests" / "menu" / "harbour.tense.txt",
+      site / "banks" / "harbour.tense.txt");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(site.path());
+  const std::string file = "banks/harbour.tense.txt";
+  const auto tense = std::find_if(suite::lessons().begin(), suite::lessons().end(),
+                                  [](const menu::LessonChoice& l) { return l.program == "tense"; });
+  ASSERT_NE(tense, suite::lessons().end());
+  const std::string faults = teacher::describe_bank_faults(file, tense->check_bank(file).faults);
+  std::filesystem::current_path(before);
+  ASSERT_NE(faults, "");
+  rt::HeadlessConsole headless(12 * 3600.0, kDataDir);
+  EXPECT_FALSE(returns_after(headless, {}, [&](rt::Console& console) {
+    show_bank_faults(console, faults, menu::FaultsEnd::StaysShown);
+  }));
+  expect_screen_matches(headless.console.screen(), kGoldenDir / "bank_faults_link.png");
 }
 
 TEST(PageScreens, OnlyAChosenFilesFaultsGoBackOnAKey) {

@@ -330,6 +330,25 @@ TEST(BankFile, TheShippedExamplesHaveNoFault) {
   EXPECT_GE(joiner.records.size(), teacher::kBankFewestSentences);
 }
 
+TEST(BankFile, TheFileNameSaysTheDrill) {
+  struct Row {
+    std::string name;
+    std::string program;
+    bool is_of;
+  };
+  const std::vector<Row> rows = {
+      {"seaside.tense.txt", "tense", true},   {"seaside.tense.txt", "joiner", false},
+      {"animals.joiner.txt", "joiner", true}, {".tense.txt", "tense", false},  // no NAME
+      {"tense.txt", "tense", false},          {"seaside.tense.txt.bak", "tense", false},
+      {"seaside.tense", "tense", false},      {"seaside-tense.txt", "tense", false},
+      {"a.Tense.txt", "tense", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name + " for " + row.program);
+    EXPECT_EQ(teacher::is_bank_file_of(row.name, row.program), row.is_of);
+  }
+}
+
 TEST(BankFile, SentenceWordsLeaveOutThePunctuationAround) {
   const std::vector<std::string_view> expected = {"Steve's",   "voice",   "was",
                                                   "germ-free", "o'clock", "Yes"};

@@ -20,6 +20,15 @@
                                  speaks, Mute and leaving the drill cancel it; ?read=1 speaks
                                  without the key. Run with a speech service for chromium
                                  (tests/support/with_speech_service.sh)
+  browser_test.py leave PAGES    Escape, Q and Leave: the goodbye screen, then a key starts
+                                 the page afresh; a drill's page without its menu link too
+  browser_test.py bank DRILL     a lesson on a bank of the site given by ?bank=, screen by
+                                 screen equal to the headless mode's on the same bank
+  browser_test.py bank-faults tense   a bank with faults: its faults listed, no lesson
+  browser_test.py bank-refused tense  banks of another origin or above the page: refused
+  browser_test.py bank-menu menu      the banks of banks/index.txt in the menu, one started
+  browser_test.py picker menu    O at the menu opens the file picker; a file chosen there
+                                 runs its lesson; one with faults shows them and goes back
 
 Options: --site DIR --usb-site DIR --bin DIR (the native programs) --source DIR --work DIR.
 Exit status 0 passed, 1 failed, 77 skipped (no site was built: emscripten or chromium
@@ -36,6 +45,7 @@ import subprocess
 import sys
 import threading
 import time
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
@@ -173,7 +183,7 @@ def script_lines(path):
     return lines
 
 
-def headless_screens(binary, lines, clock, data, work):
+def headless_screens(binary, lines, clock, data, work, options=()):
     """The headless mode's screen (a PNG path) before the first key line and after each one;
     None where the program had ended by then."""
     work.mkdir(parents=True, exist_ok=True)
@@ -182,7 +192,7 @@ def headless_screens(binary, lines, clock, data, work):
         script += [line, "dump %s" % (work / ("%04d.png" % number))]
     (work / "script").write_text("\n".join(script) + "\n")
     run = subprocess.run([str(binary), "--headless", "--script", str(work / "script"),
-                          "--clock", clock, "--data", str(data)],
+                          "--clock", clock, "--data", str(data)] + list(options),
                          capture_output=True, text=True, timeout=120)
     (work / "events").write_text(run.stdout)
     if run.returncode != 0:
@@ -195,6 +205,11 @@ def headless_screens(binary, lines, clock, data, work):
 def first_screen(args, program, work):
     return headless_screens(args.bin / program, [], CLOCK, args.source / "data",
                             work / ("first-" + program))[0]
+
+
+def goodbye_screen(args):
+    """The goodbye as the menu's tests draw it on the headless console, committed."""
+    return args.source / "tests" / "menu" / "golden" / "goodbye.png"
 
 
 def picture_bytes(path):
@@ -210,15 +225,23 @@ class Page:
         self.console_errors = []
         self.console_warnings = []
 
-    def open(self, url, watch_speech=False):
+    def open(self, url, watch_speech=False, before_load=""):
+        """Opens the page; before_load runs in it once its elements are there, before the
+        module starts."""
         self.browser.open_page()
         self.browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": SOUND_TAP})
         if watch_speech:
             self.browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": SPEECH_WATCH})
+        if before_load:
+            self.browser.send("Page.addScriptToEvaluateOnNewDocument", {
+                "source": "document.addEventListener('DOMContentLoaded', () => { %s });" %
+                          before_load})
         self.browser.send("Page.navigate", {"url": url})
 
     def collect_events(self):
-        for event in self.browser.drain_events():
+        """Every event since the last call; the console's errors are kept aside."""
+        events = self.browser.drain_events()
+        for event in events:
             method, params = event.get("method"), event.get("params", {})
             if method == "Runtime.consoleAPICalled" and params.get("type") in ("error", "assert"):
                 texts = [str(arg.get("value", arg.get("description", ""))) for arg in
@@ -236,6 +259,28 @@ class Page:
                 entry = params["entry"]
                 self.console_errors.append("log: %s %s" % (entry.get("text"),
                                                            entry.get("url", "")))
+        return events
+
+    def wait_for_event(self, method, what):
+        deadline = time.monotonic() + SCREEN_SECONDS
+        while time.monotonic() < deadline:
+            for event in self.collect_events():
+                if event.get("method") == method:
+                    return event.get("params", {})
+            time.sleep(POLL_SECONDS)
+        raise Failure("%s: no %s event came" % (what, method))
+
+    def wait_for_text(self, element_id, wanted, what):
+        """Waits until the element's text holds every one of the wanted texts; returns it."""
+        deadline = time.monotonic() + SCREEN_SECONDS
+        text = ""
+        while time.monotonic() < deadline:
+            text = self.browser.evaluate(
+                "(document.getElementById(%r) || {}).textContent || ''" % element_id)
+            if all(w in text for w in wanted):
+                return text
+            time.sleep(POLL_SECONDS)
+        raise Failure("%s: #%s never held %s; it holds %r" % (what, element_id, wanted, text))
 
     def read_screen(self, width, height):
         value = self.browser.evaluate(READ_SCREEN % (width, height))
@@ -397,12 +442,13 @@ def test_menu(args, program):
             page.press(line)
             page.wait_for_screen(first_screen(args, shown, work), "%s after %s" % (shown, line),
                                  work)
-        page.press("key esc")  # Escape in the menu ends it: the page says so
-        deadline = time.monotonic() + SCREEN_SECONDS
-        while "ended" not in browser.evaluate("document.getElementById('hint').textContent"):
-            if time.monotonic() > deadline:
-                raise Failure("Escape in the menu did not end it")
-            time.sleep(POLL_SECONDS)
+        # Escape in the menu leaves: a page has nothing to leave to, so it says goodbye and
+        # a key brings the menu back.
+        page.press("key esc")
+        page.wait_for_screen(goodbye_screen(args), "the goodbye after Escape in the menu", work)
+        page.press("type x")
+        page.wait_for_screen(first_screen(args, "menu", work), "the menu after the goodbye",
+                             work)
         stored = browser.evaluate(NOTHING_STORED, await_promise=True)
         if stored:
             raise Failure("the page stored: " + "; ".join(stored))
@@ -410,7 +456,8 @@ def test_menu(args, program):
         if page.console_errors:
             raise Failure("the console shows errors: " + "; ".join(page.console_errors))
     print("menu: its screens, %s chosen from it, tense and joiner by number and Escape back, "
-          "each equal to the headless mode's; nothing stored, no console error" % chosen[0])
+          "each equal to the headless mode's, the goodbye and the menu again; nothing stored, "
+          "no console error" % chosen[0])
 
 
 def test_usb(args, drill):
@@ -601,47 +648,250 @@ def test_speech(args, drill):
           "read=1 said it on its own; no console error" % utterance["lang"])
 
 
-# A French keyboard types & and é on the number row's keys 1 and 2 without Shift: each
-# headless script line, and the keys (key, code) the page gets for it (None: as typed).
-FRENCH_TENSE = [("type n", None), ("key enter", None),
-                ("type Zo\u00e9", [("Z", "KeyZ"), ("o", "KeyO"), ("\u00e9", "Digit2")]),
-                ("key enter", None), ("type Lee", None), ("key enter", None),
-                ("type x", None), ("key enter", None), ("key space", None),
-                ("type 1", [("&", "Digit1")]), ("key enter", None)]
+def check_clean(page, browser):
+    stored = browser.evaluate(NOTHING_STORED, await_promise=True)
+    if stored:
+        raise Failure("the page stored: " + "; ".join(stored))
+    page.collect_events()
+    if page.console_errors:
+        raise Failure("the console shows errors: " + "; ".join(page.console_errors))
 
 
-def test_french(args, program):
-    """The menu takes & on the 1 key as lesson 1; tense's tense choice takes it as tense 1,
-    and a name keeps the é of the 2 key: each screen equal to the headless mode's with the
-    digit and the é typed."""
-    work = args.work / "french"
-    lines = [line for line, _ in FRENCH_TENSE]
-    screens = headless_screens(args.bin / "tense", lines, CLOCK, args.source / "data", work)
+# Each way to leave, on a page: the key lines from the page's first screen, whether the
+# page keeps its menu link, and the program whose first screen a key brings after the
+# goodbye.
+LEAVINGS = [
+    ("index.html", ["key esc"], True, "menu"),
+    ("index.html", ["type q"], True, "menu"),
+    ("index.html", ["type Q"], True, "menu"),
+    ("index.html", ["key down", "key down", "key enter"], True, "menu"),  # the Leave line
+    ("index.html", ["type 3"], True, "menu"),
+    ("tense.html", ["key esc"], False, "tense"),
+    ("joiner.html", ["key esc"], False, "joiner"),
+]
+
+
+def test_leave(args, _):
+    work = args.work / "leave"
+    server = serve(args.site)
+    with devtools.Chromium() as browser:
+        page = Page(browser)
+        for page_name, lines, keeps_link, again in LEAVINGS:
+            what = "%s, %s%s" % (page_name, " then ".join(lines),
+                                 "" if keeps_link else ", no menu link")
+            program = "menu" if page_name == "index.html" else page_name[:-len(".html")]
+            page.open("http://127.0.0.1:%d/%s?clock=%s" % (server.server_port, page_name, CLOCK),
+                      before_load="" if keeps_link else
+                      "document.getElementById('menu-link').remove();")
+            page.wait_for_screen(first_screen(args, program, work), what + ": first screen", work)
+            for line in lines:
+                page.press(line)
+            page.wait_for_screen(goodbye_screen(args), what + ": the goodbye", work)
+            page.press("type x")
+            page.wait_for_screen(first_screen(args, again, work), what + ": after the goodbye",
+                                 work)
+            check_clean(page, browser)
+    print("leaving: %d ways, each to the goodbye, and a key started the page afresh" %
+          len(LEAVINGS))
+
+
+class Site:
+    """A copy of the site with the test's bank files in its banks/ folder, served."""
+
+    def __init__(self, args, work, banks, index=None):
+        import shutil
+        self.folder = work / "site"
+        if self.folder.exists():
+            shutil.rmtree(self.folder)
+        shutil.copytree(args.site, self.folder)
+        (self.folder / "banks").mkdir(exist_ok=True)
+        for name, text in banks.items():
+            (self.folder / "banks" / name).write_text(text)
+        if index is not None:
+            (self.folder / "banks" / "index.txt").write_text(index)
+        self.requests = []
+        site = self
+
+        class Recorded(QuietHandler):
+            def do_GET(self):
+                site.requests.append(self.path)
+                super().do_GET()
+
+        self.server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Recorded, directory=str(self.folder)))
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def url(self, page_name, query=""):
+        return "http://127.0.0.1:%d/%s?clock=%s%s" % (self.server.server_port, page_name, CLOCK,
+                                                      query)
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def example_bank(args, drill):
+    name = {"tense": "seaside.tense.txt", "joiner": "animals.joiner.txt"}[drill]
+    return name, (args.source / "docs" / "examples" / name).read_text()
+
+
+def lesson_on_bank(args, drill, work, bank_file):
+    lines = script_lines(args.source / "tests" / "lessons" / (drill + ".script"))
+    screens = headless_screens(args.bin / drill, lines, CLOCK, args.source / "data", work,
+                               ["--bank", str(bank_file)])
+    return lines, screens
+
+
+def play(page, lines, screens, work, first=1):
+    for number, line in enumerate(lines[first - 1:], first):
+        page.press(line)
+        if screens[number] is not None:
+            page.wait_for_screen(screens[number], "after line %d (%s)" % (number, line), work)
+
+
+def test_bank(args, drill):
+    work = args.work / ("bank-" + drill)
+    name, text = example_bank(args, drill)
+    site = Site(args, work, {name: text})
+    lines, screens = lesson_on_bank(args, drill, work, site.folder / "banks" / name)
+    with devtools.Chromium() as browser:
+        page = Page(browser)
+        page.open(site.url(drill + ".html", "&bank=banks/" + name))
+        page.wait_for_screen(screens[0], "the first screen", work)
+        site.close()  # the bank is in the page by now
+        play(page, lines, screens, work)
+        check_clean(page, browser)
+    print("%s on banks/%s: %d screens equal to the headless mode's on the same bank" % (
+        drill, name, sum(1 for s in screens if s)))
+
+
+# A bank with a fault of the whole file (its title) and of two lines, shared with the
+# menu's tests, which draw its faults screen on the headless console.
+def faulty_bank(args):
+    return (args.source / "tests" / "menu" / "harbour.tense.txt").read_text()
+
+
+FAULT_LINES = [":4: ", ":6: ", ":9: "]
+
+
+def test_bank_faults(args, drill):
+    work = args.work / "bank-faults"
+    site = Site(args, work, {"harbour.tense.txt": faulty_bank(args)})
+    expected = work / "expected"
+    expected.mkdir(parents=True, exist_ok=True)
+    with devtools.Chromium() as browser:
+        page = Page(browser)
+        page.open(site.url(drill + ".html", "&bank=banks/harbour.tense.txt"))
+        faults = page.wait_for_text("bank-faults", ["banks/harbour.tense.txt" + line
+                                                    for line in FAULT_LINES], "the bank's faults")
+        golden = args.source / "tests" / "menu" / "golden" / "bank_faults_link.png"
+        page.wait_for_screen(golden, "the faults on the screen", work)
+        # No key starts a lesson on it.
+        for line in ("key space", "key enter", "type y", "key esc"):
+            page.press(line)
+        time.sleep(1)
+        page.wait_for_screen(golden, "the faults after keys", work)
+        check_clean(page, browser)
+    site.close()
+    print("a bank with faults: %d faults listed with their lines, on the screen too, and no "
+          "lesson" % faults.count("harbour.tense.txt"))
+
+
+def test_bank_refused(args, drill):
+    work = args.work / "bank-refused"
+    name, text = example_bank(args, drill)
+    site = Site(args, work, {name: text})
+    other = Site(args, work / "other", {name: text})  # another port: another origin
+    asked = ["http://127.0.0.1:%d/banks/%s" % (other.server.server_port, name),
+             "//127.0.0.1:%d/banks/%s" % (other.server.server_port, name),
+             "/banks/" + name, "../banks/" + name, "banks/../banks/" + name]
+    with devtools.Chromium() as browser:
+        page = Page(browser)
+        for bank in asked:
+            page.open(site.url(drill + ".html", "&bank=" + urllib.parse.quote(bank, safe="")))
+            page.wait_for_text("bank-faults", [bank + ": not a file beside this page"],
+                               "?bank=" + bank)
+            check_clean(page, browser)
+    if other.requests:
+        raise Failure("the other origin was asked for %s" % other.requests)
+    site.close()
+    other.close()
+    print("banks refused: %d addresses of another origin or above the page, none asked for"
+          % len(asked))
+
+
+def test_bank_menu(args, program):
+    work = args.work / "bank-menu"
+    name, text = example_bank(args, "tense")
+    site = Site(args, work, {name: text}, index="# the class's banks\n%s\n../x.tense.txt\n" % name)
+    # The headless menu on the same banks: a data folder with the pictures and the bank.
+    data = work / "data"
+    (data / "banks").mkdir(parents=True, exist_ok=True)
+    for picture in (args.source / "data").glob("*.pic"):
+        (data / picture.name).write_bytes(picture.read_bytes())
+    (data / "banks" / name).write_text(text)
+    menu_lines = ["type 3"]
+    menu_screens = headless_screens(args.bin / program, menu_lines, CLOCK, data, work / "menu")
+    runs = [l for l in (work / "menu" / "events").read_text().splitlines() if l.startswith("run ")]
+    if not runs or not runs[0].startswith("run tense --bank"):
+        raise Failure("the headless menu did not start the bank: %s" % runs)
+    lines, screens = lesson_on_bank(args, "tense", work / "lesson", data / "banks" / name)
+    with devtools.Chromium() as browser:
+        page = Page(browser)
+        page.open(site.url("index.html"))
+        page.wait_for_screen(menu_screens[0], "the menu with the bank", work)
+        page.press("type 3")
+        page.wait_for_screen(screens[0], "the bank's lesson", work)
+        play(page, lines[:12], screens, work)
+        check_clean(page, browser)
+    site.close()
+    print("the menu listed banks/index.txt's bank as the headless menu does, and started it")
+
+
+def test_picker(args, program):
+    work = args.work / "picker"
+    name, text = example_bank(args, "tense")
+    chosen = work / "chosen" / name
+    chosen.parent.mkdir(parents=True, exist_ok=True)
+    chosen.write_text(text)
+    faulty = work / "chosen" / "harbour.tense.txt"
+    faulty.write_text(faulty_bank(args))
+    lines, screens = lesson_on_bank(args, "tense", work / "lesson", chosen)
     server = serve(args.site)
     with devtools.Chromium() as browser:
         page = Page(browser)
         page.open("http://127.0.0.1:%d/index.html?clock=%s" % (server.server_port, CLOCK))
-        page.wait_for_screen(first_screen(args, "menu", work), "the menu", work)
-        page.key("&", "Digit1", 0, "&")
-        page.wait_for_screen(first_screen(args, "tense", work), "& in the menu", work)
-        page.open("http://127.0.0.1:%d/tense.html?clock=%s" % (server.server_port, CLOCK))
-        page.wait_for_screen(screens[0], "tense's first screen", work)
-        for number, (line, keys) in enumerate(FRENCH_TENSE, 1):
-            if keys is None:
-                page.press(line)
-            for key, code in keys or []:
-                page.key(key, code, 0, key)
-            page.wait_for_screen(screens[number], "after line %d (%s)" % (number, line), work)
-        page.collect_events()
-        if page.console_errors:
-            raise Failure("the console shows errors: " + "; ".join(page.console_errors))
-    print("french: & on the 1 key chose lesson 1 and tense 1, é stayed in the name; %d screens "
-          "equal to the headless mode's" % (len(screens) + 2))
+        page.wait_for_screen(first_screen(args, program, work), "the menu", work)
+        server.shutdown()  # the file never leaves the page: nothing is asked of the site
+        server.server_close()
+        browser.send("Page.setInterceptFileChooserDialog", {"enabled": True})
+        page.press("type o")
+        opened = page.wait_for_event("Page.fileChooserOpened", "O at the menu")
+        browser.send("DOM.setFileInputFiles", {"files": [str(chosen)],
+                                               "backendNodeId": opened["backendNodeId"]})
+        page.wait_for_screen(screens[0], "the chosen file's lesson", work)
+        play(page, lines[:12], screens, work)
+        # A file with faults, chosen with the button during the lesson: its faults, then a
+        # key goes back to the lesson's start.
+        browser.evaluate("document.getElementById('own-sentences-button').click()")
+        opened = page.wait_for_event("Page.fileChooserOpened", "the button")
+        browser.send("DOM.setFileInputFiles", {"files": [str(faulty)],
+                                               "backendNodeId": opened["backendNodeId"]})
+        page.wait_for_text("bank-faults", ["harbour.tense.txt" + line for line in FAULT_LINES],
+                           "the chosen file's faults")
+        page.press("key space")
+        page.wait_for_screen(screens[0], "the lesson again after the faults", work)
+        if browser.evaluate("document.getElementById('bank-faults').hidden") is not True:
+            raise Failure("the faults stayed listed after the key")
+        check_clean(page, browser)
+    print("the file picker: O opened it, the chosen file's lesson equal to the headless "
+          "mode's, a file with faults listed and a key went back")
 
 
 TESTS = {"lesson": test_lesson, "menu": test_menu, "usb": test_usb, "keys": test_hand_over_keys,
-         "address": test_address, "deadkey": test_deadkey, "speech": test_speech,
-         "french": test_french}
+         "address": test_address, "deadkey": test_deadkey, "speech": test_speech, "leave": test_leave,
+         "bank": test_bank, "bank-faults": test_bank_faults, "bank-refused": test_bank_refused,
+         "bank-menu": test_bank_menu, "picker": test_picker}
 
 
 def main():

@@ -1,0 +1,22 @@
+# Copies the bank files of BANKS (NAME.DRILL.txt) into SITE/banks and writes
+# SITE/banks/index.txt, one name a line; with no BANKS, an empty index. Banks left from
+# an earlier folder are taken out, so the site holds the folder's banks and no others.
+file(REMOVE_RECURSE ${SITE}/banks)
+file(MAKE_DIRECTORY ${SITE}/banks)
+set(index "# The banks the lesson menu lists, one file of this folder a line\n")
+if(BANKS)
+  if(NOT IS_DIRECTORY ${BANKS})
+    message(FATAL_ERROR "BANKS=${BANKS} is not a folder")
+  endif()
+  file(GLOB banks RELATIVE ${BANKS} ${BANKS}/*.tense.txt ${BANKS}/*.joiner.txt)
+  list(SORT banks)
+  foreach(bank ${banks})
+    if(NOT bank MATCHES "^[A-Za-z0-9_-][A-Za-z0-9._-]*$")
+      message(WARNING "${bank}: left out, a page loads only names of letters, digits, '.', '-' and '_'")
+      continue()
+    endif()
+    file(COPY ${BANKS}/${bank} DESTINATION ${SITE}/banks)
+    string(APPEND index "${bank}\n")
+  endforeach()
+endif()
+file(WRITE ${SITE}/banks/index.txt "${index}")

@@ -648,6 +648,44 @@ def test_speech(args, drill):
           "read=1 said it on its own; no console error" % utterance["lang"])
 
 
+# A French keyboard types & and é on the number row's keys 1 and 2 without Shift: each
+# headless script line, and the keys (key, code) the page gets for it (None: as typed).
+FRENCH_TENSE = [("type n", None), ("key enter", None),
+                ("type Zo\u00e9", [("Z", "KeyZ"), ("o", "KeyO"), ("\u00e9", "Digit2")]),
+                ("key enter", None), ("type Lee", None), ("key enter", None),
+                ("type x", None), ("key enter", None), ("key space", None),
+                ("type 1", [("&", "Digit1")]), ("key enter", None)]
+
+
+def test_french(args, program):
+    """The menu takes & on the 1 key as lesson 1; tense's tense choice takes it as tense 1,
+    and a name keeps the é of the 2 key: each screen equal to the headless mode's with the
+    digit and the é typed."""
+    work = args.work / "french"
+    lines = [line for line, _ in FRENCH_TENSE]
+    screens = headless_screens(args.bin / "tense", lines, CLOCK, args.source / "data", work)
+    server = serve(args.site)
+    with devtools.Chromium() as browser:
+        page = Page(browser)
+        page.open("http://127.0.0.1:%d/index.html?clock=%s" % (server.server_port, CLOCK))
+        page.wait_for_screen(first_screen(args, "menu", work), "the menu", work)
+        page.key("&", "Digit1", 0, "&")
+        page.wait_for_screen(first_screen(args, "tense", work), "& in the menu", work)
+        page.open("http://127.0.0.1:%d/tense.html?clock=%s" % (server.server_port, CLOCK))
+        page.wait_for_screen(screens[0], "tense's first screen", work)
+        for number, (line, keys) in enumerate(FRENCH_TENSE, 1):
+            if keys is None:
+                page.press(line)
+            for key, code in keys or []:
+                page.key(key, code, 0, key)
+            page.wait_for_screen(screens[number], "after line %d (%s)" % (number, line), work)
+        page.collect_events()
+        if page.console_errors:
+            raise Failure("the console shows errors: " + "; ".join(page.console_errors))
+    print("french: & on the 1 key chose lesson 1 and tense 1, é stayed in the name; %d screens "
+          "equal to the headless mode's" % (len(screens) + 2))
+
+
 def check_clean(page, browser):
     stored = browser.evaluate(NOTHING_STORED, await_promise=True)
     if stored:
@@ -891,7 +929,7 @@ def test_picker(args, program):
 TESTS = {"lesson": test_lesson, "menu": test_menu, "usb": test_usb, "keys": test_hand_over_keys,
          "address": test_address, "deadkey": test_deadkey, "speech": test_speech, "leave": test_leave,
          "bank": test_bank, "bank-faults": test_bank_faults, "bank-refused": test_bank_refused,
-         "bank-menu": test_bank_menu, "picker": test_picker}
+         "bank-menu": test_bank_menu, "picker": test_picker, "french": test_french}
 
 
 def main():

@@ -25,6 +25,7 @@ import tempfile
 from xml.sax.saxutils import escape, quoteattr
 
 MODULE_SCRIPT = "grammar-drills.js"
+BANK_INDEX = "banks/index.txt"  # as web/site_banks.cmake writes it beside a site's pages
 DEFAULT_MASTERY = 80
 
 # What the platform's course page shows of each drill.
@@ -68,6 +69,7 @@ MANIFEST_12 = """<?xml version="1.0" encoding="UTF-8"?>
     <resource identifier="page" type="webcontent" adlcp:scormtype="sco" href={launch}>
       <file href={launch}/>
       <file href="{module}"/>
+      <file href="{bank_index}"/>
     </resource>
   </resources>
 </manifest>
@@ -112,6 +114,7 @@ MANIFEST_2004 = """<?xml version="1.0" encoding="UTF-8"?>
     <resource identifier="page" type="webcontent" adlcp:scormType="sco" href={launch}>
       <file href={launch}/>
       <file href="{module}"/>
+      <file href="{bank_index}"/>
     </resource>
   </resources>
 </manifest>
@@ -163,7 +166,8 @@ def manifest(drill, version, mastery, title, description, launch):
     return template.format(
         identifier=quoteattr("grammar-drills-%s-scorm%s" % (drill, version.replace(".", ""))),
         title=escape(title), description=escape(description), mastery=mastery,
-        scaled_mastery="%g" % (mastery / 100), launch=quoteattr(launch), module=MODULE_SCRIPT)
+        scaled_mastery="%g" % (mastery / 100), launch=quoteattr(launch), module=MODULE_SCRIPT,
+        bank_index=BANK_INDEX)
 
 
 def build(args):
@@ -198,9 +202,13 @@ def build(args):
             launch_page(page.read_text(encoding="utf-8"), args.version, mastery, bank),
             encoding="utf-8")
         shutil.copyfile(module, folder / MODULE_SCRIPT)
+        # The page looks for the banks a site lists; a package lists none, as a site
+        # without banks does, so the page finds an empty list rather than no file.
+        (folder / BANK_INDEX).parent.mkdir()
+        (folder / BANK_INDEX).write_text("", encoding="utf-8")
         partial = pathlib.Path(staging) / out.name
         subprocess.run(["zip", "-q", "-X", "-r", str(partial), "imsmanifest.xml", launch,
-                        MODULE_SCRIPT], cwd=folder, check=True)
+                        MODULE_SCRIPT, BANK_INDEX], cwd=folder, check=True)
         os.replace(partial, out)  # the old package stays until the new one is whole
     print("%s: %s (SCORM %s, pass mark %d%%)" % (out, title, args.version, mastery))
 

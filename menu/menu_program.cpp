@@ -2,7 +2,7 @@
 
 #include "runtime/core/messages.h"
 #include "runtime/start/options.h"
-#include "teacher/results_file.h"
+#include "shell/layout.h"
 
 namespace menu {
 
@@ -25,8 +25,7 @@ rt::DrillProgram menu_program(std::span<const LessonChoice> lessons) {
             }
             // Checked at each start of the menu: the teacher sees the fault before a lesson.
             std::string results_fault =
-                files.results ? teacher::check_results_file(*files.results) : "";
-            if (!results_fault.empty()) rt::tell(rt::kMenuProgram.name, results_fault);
+                shell::results_fault_at_start(rt::kMenuProgram.name, files.results);
             return {[lessons, files, results_fault](rt::Console& console) {
                       LessonMenu lesson_menu(
                           console, lessons, find_banks(files.bank_folders, lessons),

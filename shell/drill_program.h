@@ -9,10 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/core/messages.h"
 #include "runtime/core/suite_program.h"
+#include "shell/layout.h"
 #include "teacher/bank_file.h"
-#include "teacher/results_file.h"
 
 namespace shell {
 
@@ -34,8 +33,7 @@ rt::DrillProgram drill_program_of(rt::ProgramName name, std::span<const Record> 
       bank = std::make_shared<const Bank>(std::move(checked));
     }
     // Checked now, so that the teacher sees a fault before the lesson, not after it.
-    std::string results_fault = files.results ? teacher::check_results_file(*files.results) : "";
-    if (!results_fault.empty()) rt::tell(program_name, results_fault);
+    std::string results_fault = results_fault_at_start(program_name, files.results);
     return {
         [bank, built_in, program_name, results = files.results,
          results_fault](rt::Console& console) {

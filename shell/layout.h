@@ -5,6 +5,7 @@
 // uses; the layout keeps only the saved cursor.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,11 @@ class Layout {
   const LayoutSettings& layout_;
   CursorPlace saved_cursor_;
 };
+
+// Why the results file asked for cannot be written, checked when a program starts and
+// told on stderr at once; "" when there is none or it can be written.
+std::string results_fault_at_start(std::string_view program_name,
+                                   const std::optional<std::string>& results_file);
 
 // A results file that cannot be written, told on the last row of a title screen.
 void show_results_fault(rt::Console& console, const std::string& fault);

@@ -1,4 +1,5 @@
 // The title picture with a results file's fault under it, and the way out to the menu.
+#include "runtime/core/messages.h"
 #include "runtime/core/suite_program.h"
 #include "shell/lesson.h"
 
@@ -7,6 +8,14 @@ namespace shell {
 void Lesson::show_title_picture() {
   draw_title_picture();
   if (results_) show_results_fault(con_, results_->fault);
+}
+
+std::string results_fault_at_start(std::string_view program_name,
+                                   const std::optional<std::string>& results_file) {
+  if (!results_file) return {};
+  std::string fault = teacher::check_results_file(*results_file);
+  if (!fault.empty()) rt::tell(program_name, fault);
+  return fault;
 }
 
 void show_results_fault(rt::Console& console, const std::string& fault) {

@@ -408,12 +408,7 @@ def test_lesson(args, drill):
         peak = browser.evaluate("soundTap.peak")
         if not peak or peak < SOUND_PEAK:
             raise Failure("no jingle was heard: the output's peak was %s" % peak)
-        stored = browser.evaluate(NOTHING_STORED, await_promise=True)
-        if stored:
-            raise Failure("the page stored: " + "; ".join(stored))
-        page.collect_events()
-        if page.console_errors:
-            raise Failure("the console shows errors: " + "; ".join(page.console_errors))
+        check_clean(page, browser)
     print("%s: %d screens equal to the headless mode's, the jingle peaked at %.2f, "
           "nothing stored, no console error" % (drill, sum(1 for s in screens if s), peak))
 

@@ -4,7 +4,8 @@
 # while `tense` waits at its first prompt, the key-to-pixel time (median of 20 typed
 # letters, read back from the window), the time to the first frame with content, the
 # resident memory with the window at 1920x1080 and at 3840x2160, the time of one whole
-# frame at 3840x2160, and a headless start beside a C++ hello-world built the same way.
+# frame at 3840x2160 (with its parts, the scaler and two ways to put it, and the same frame
+# made by SDL's renderer), and a headless start beside a C++ hello-world built the same way.
 # The machine's other work moves these figures: compare runs made side by side.
 #   bench/window_bench.sh BIN_DIR
 # BIN_DIR holds the built drills, window_probe and window_frame_timer.
@@ -95,6 +96,20 @@ done
 stop_pid "$drill_pid"
 drill_pid=
 echo "whole frame at 3840x2160: $("$timer" 40) ms (median of 40)"
+read -r scale_ms area_ms rows_ms < <("$timer" 40 parts)
+awk -v s="$scale_ms" -v a="$area_ms" -v r="$rows_ms" 'BEGIN {
+  printf "whole frame at 3840x2160, its parts: the scaler %.2f ms, then the put of the 4:3 picture as its own rectangle %.2f ms or of its whole window rows in one piece (as the window puts a large change) %.2f ms, %.0f%% less (medians of 40, side by side)\n", s, a, r, 100 * (a - r) / a }'
+# The other way to make a frame, measured only: SDL's renderer scaling a streaming texture,
+# on the GPU where there is one (Mesa's llvmpipe or softpipe is GL without one).
+for driver in "" software; do
+  if line=$("$timer" 40 renderer ${driver:+"$driver"} 2>/dev/null); then
+    read -r took used gl_name <<<"$line"
+    case $gl_name in *llvmpipe* | *softpipe* | *swrast*) gl_name="$gl_name: no GPU here" ;; esac
+    echo "whole frame at 3840x2160 by SDL's renderer ($used${gl_name:+, $gl_name}), a 320x200 streaming texture scaled to the 4:3 picture: $took ms (median of 40)"
+  else
+    echo "whole frame at 3840x2160 by SDL's renderer (${driver:-its own choice}): not measured, no renderer opened"
+  fi
+done
 stop_pid "$xvfb_pid"
 xvfb_pid=
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "runtime/display/window_puts.h"
+
 namespace rt {
 namespace {
 
@@ -53,19 +55,25 @@ bool WindowPainter::paint(SDL_Window* window, const Screen& screen, const TextCu
     if (cursor.visible) areas[count++] = cursor_area(cursor);
   }
   shown_cursor_ = cursor;
-  std::array<SDL_Rect, 3> rects{};
-  int drawn = 0;
   for (std::size_t i = 0; i < count; ++i) {
     paint_area(screen, cursor, areas[i], FramePixels(frame_.data(), kFramePixels));
   }
+  std::array<Rect, 3> drawn{};
+  std::size_t drawn_count = 0;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   for (std::size_t i = 0; i < count; ++i) {
     const Rect rect = scale_area(surface, areas[i]);
-    if (rect.w > 0 && rect.h > 0)
-      rects[static_cast<std::size_t>(drawn++)] = {rect.x, rect.y, rect.w, rect.h};
+    if (rect.w > 0 && rect.h > 0) drawn[drawn_count++] = rect;
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  if (drawn > 0) SDL_UpdateWindowSurfaceRects(window, rects.data(), drawn);
+  // The rest of each row is in the surface already (the bars, or what was painted last).
+  const std::size_t put_count = window_puts(drawn, drawn_count, surface->w);
+  std::array<SDL_Rect, 3> rects{};
+  for (std::size_t i = 0; i < put_count; ++i) {
+    rects[i] = {drawn[i].x, drawn[i].y, drawn[i].w, drawn[i].h};
+  }
+  if (put_count > 0)
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(put_count));
   return true;
 }
 

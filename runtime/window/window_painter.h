@@ -1,6 +1,7 @@
 // Brings a window's pixels up to date with the screen: the whole picture (letterbox bars
 // included) when the window system may have lost it, otherwise only the part of the
-// screen that changed since the last paint, scaled straight into the window's surface.
+// screen that changed since the last paint, scaled straight into the window's surface
+// (and handed to the window system as whole rows when it is wide: runtime/display/window_puts.h).
 #pragma once
 
 #include <SDL2/SDL_video.h>

@@ -1,12 +1,15 @@
 // Writes the suite's icon as PNG files of the desktop's icon theme:
 //   make_icons OUTPUT_DIR
-// gives OUTPUT_DIR/SIZExSIZE/apps/grammar-drills.png for each size of the theme;
+// gives OUTPUT_DIR/SIZExSIZE/apps/grammar-drills.png for each size of the theme, and
+// OUTPUT_DIR/scalable/apps/grammar-drills.svg, the same pixels as squares that stay
+// crisp at any whole multiple;
 //   make_icons --page OUTPUT_DIR SIZE...
 // gives OUTPUT_DIR/grammar-drills-SIZE.png for each size, for a web page and its manifest.
 #include <png.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,10 @@
 namespace {
 
 constexpr const char* kIconName = "grammar-drills.png";
+constexpr const char* kScalableIconName = "grammar-drills.svg";
+// The drawing the scalable icon is made from: the detailed one, whose multiples are the
+// larger PNGs.
+constexpr int kScalableDrawingPx = 32;
 
 // libpng reports failures by longjmp: nothing here may need a destructor after setjmp.
 bool write_rows(png_structp png, png_infop info, std::FILE* file, const rt::IconImage& icon,
@@ -40,16 +47,51 @@ bool write_rows(png_structp png, png_infop info, std::FILE* file, const rt::Icon
   return true;
 }
 
-// An RGBA PNG, written whole or not at all (through a temporary file beside it).
-bool write_icon_png(const rt::IconImage& icon, const std::filesystem::path& path) {
-  const std::filesystem::path partial = path.string() + ".partial";
-  std::FILE* file = std::fopen(partial.c_str(), "wb");
-  if (file == nullptr) return false;
+bool write_png(const rt::IconImage& icon, std::FILE* file) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   std::vector<png_byte> row(static_cast<std::size_t>(icon.size_px) * 4);
-  bool written = info != nullptr && write_rows(png, info, file, icon, row);
+  const bool written = info != nullptr && write_rows(png, info, file, icon, row);
   png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
+  return written;
+}
+
+// One square of the icon's pixels for each run of equal pixels along a row; transparent
+// pixels are left out. crispEdges keeps a renderer from blending the squares' edges.
+bool write_svg(const rt::IconImage& icon, std::FILE* file) {
+  const int size = icon.size_px;
+  bool written = std::fprintf(file,
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" "
+                              "height=\"%d\" viewBox=\"0 0 %d %d\" "
+                              "shape-rendering=\"crispEdges\">\n",
+                              size, size, size, size) > 0;
+  for (int y = 0; y < size; ++y) {
+    const auto row = icon.argb.begin() + static_cast<std::ptrdiff_t>(y) * size;
+    for (int x = 0; x < size;) {
+      const std::uint32_t argb = row[x];
+      int end = x + 1;
+      while (end < size && row[end] == argb) ++end;
+      if ((argb >> 24) != 0) {
+        written =
+            written && std::fprintf(file,
+                                    "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" "
+                                    "fill=\"#%06x\"/>\n",
+                                    x, y, end - x, static_cast<unsigned>(argb & 0xFFFFFFu)) > 0;
+      }
+      x = end;
+    }
+  }
+  return written && std::fprintf(file, "</svg>\n") > 0;
+}
+
+// A file written whole or not at all (through a temporary file beside it).
+bool write_whole(const std::filesystem::path& path,
+                 const std::function<bool(std::FILE*)>& write_content) {
+  const std::filesystem::path partial = path.string() + ".partial";
+  std::FILE* file = std::fopen(partial.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool written = write_content(file);
   written = std::fclose(file) == 0 && written;
   std::error_code error;
   if (written) std::filesystem::rename(partial, path, error);
@@ -57,11 +99,14 @@ bool write_icon_png(const rt::IconImage& icon, const std::filesystem::path& path
   return written && !error;
 }
 
-bool write_icon_to(int size, const std::filesystem::path& dir, const std::string& name) {
+// The icon drawn at size, into dir/name, as PNG or as SVG.
+bool write_icon_to(int size, const std::filesystem::path& dir, const std::string& name,
+                   bool (*write_format)(const rt::IconImage&, std::FILE*)) {
   const auto icon = rt::suite_icon(size);
   std::error_code error;
   std::filesystem::create_directories(dir, error);
-  if (!icon || error || !write_icon_png(*icon, dir / name)) {
+  if (!icon || error ||
+      !write_whole(dir / name, [&](std::FILE* file) { return write_format(*icon, file); })) {
     std::fprintf(stderr, "make_icons: cannot write %s\n", (dir / name).c_str());
     return false;
   }
@@ -80,7 +125,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_icons: %s is not a size in pixels\n", argv[i]);
         return 2;
       }
-      if (!write_icon_to(std::stoi(size), output_dir, "grammar-drills-" + size + ".png")) return 1;
+      if (!write_icon_to(std::stoi(size), output_dir, "grammar-drills-" + size + ".png", write_png))
+        return 1;
     }
     return 0;
   }
@@ -91,7 +137,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path output_dir = argv[1];
   for (const int size : rt::kIconSizesPx) {
     const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-    if (!write_icon_to(size, output_dir / folder / "apps", kIconName)) return 1;
+    if (!write_icon_to(size, output_dir / folder / "apps", kIconName, write_png)) return 1;
   }
+  if (!write_icon_to(kScalableDrawingPx, output_dir / "scalable" / "apps", kScalableIconName,
+                     write_svg))
+    return 1;
   return 0;
 }

@@ -74,6 +74,7 @@ for file in usr/share/grammar-drills/menu.pic usr/share/grammar-drills/tense.pic
   usr/share/doc/grammar-drills/LICENSE usr/share/doc/grammar-drills/copyright \
   usr/share/man/man6/grammar-drills.6.gz usr/share/icons/hicolor/16x16/apps/grammar-drills.png \
   usr/share/icons/hicolor/32x32/apps/grammar-drills.png \
+  usr/share/icons/hicolor/scalable/apps/grammar-drills.svg \
   usr/share/applications/org.grammardrills.GrammarDrills.desktop \
   usr/share/metainfo/org.grammardrills.GrammarDrills.metainfo.xml; do
   [ -s "$root/$file" ] || fail "the package has no $file"

@@ -169,6 +169,42 @@ std::string results_line(const LessonResult& result, const std::tm& local_time) 
   return line + std::string(kLineEnd);
 }
 
+std::string_view without_formula_guard(std::string_view field) {
+  if (field.size() >= 2 && field.front() == '\'' && looks_like_formula(field.substr(1))) {
+    field.remove_prefix(1);
+  }
+  return field;
+}
+
+std::vector<WrongAnswer> read_wrong_answers(std::string_view field) {
+  std::vector<WrongAnswer> answers;
+  std::string pending;  // a piece without its arrow yet: typed text with "; " in it
+  while (!field.empty()) {
+    const std::size_t end = field.find(kAnswerSeparator);
+    std::string piece = pending + std::string(field.substr(0, end));
+    field = end == std::string_view::npos ? std::string_view()
+                                          : field.substr(end + kAnswerSeparator.size());
+    const std::size_t arrow = piece.rfind(kAnswerArrow);
+    if (arrow == std::string::npos) {
+      pending = piece + std::string(kAnswerSeparator);
+      continue;
+    }
+    pending.clear();
+    WrongAnswer answer{.typed = piece.substr(0, arrow),
+                       .expected = piece.substr(arrow + kAnswerArrow.size()),
+                       .sentence = 0};
+    // "12: " in front is the sentence's number.
+    const std::size_t colon = answer.typed.find(": ");
+    if (colon != std::string::npos && colon > 0 && colon <= 4 &&
+        answer.typed.find_first_not_of("0123456789") == colon) {
+      answer.sentence = std::stoi(answer.typed.substr(0, colon));
+      answer.typed.erase(0, colon + 2);
+    }
+    answers.push_back(std::move(answer));
+  }
+  return answers;
+}
+
 std::string append_result(const std::filesystem::path& file, const LessonResult& result,
                           const std::tm& local_time) {
   const auto failed = [&file](std::string_view what) {

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace teacher {
@@ -31,6 +32,12 @@ std::string results_header();
 // One record in UTF-8, fields quoted as RFC 4180 asks, ended by CR LF. A text field that
 // a spreadsheet would run as a formula gets an apostrophe in front.
 std::string results_line(const LessonResult& result, const std::tm& local_time);
+
+// A text field read back as it was before results_line guarded it against formulas.
+std::string_view without_formula_guard(std::string_view field);
+// The wrong-answers field read back: "3: rains -> will shine; past -> future". An answer
+// typed with "; " or " -> " in it is read as well as the field allows.
+std::vector<WrongAnswer> read_wrong_answers(std::string_view field);
 
 // Appends the line for result (the header first when the file is empty, after the UTF-8
 // byte-order mark), in one write under a lock, or nothing at all. An existing file is

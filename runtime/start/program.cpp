@@ -107,7 +107,7 @@ std::string shown_name(const char* invoked_as, const DrillProgram& program,
 }  // namespace
 
 int drill_main(int argc, char** argv, const DrillProgram& given_program,
-               std::span<const DrillProgram> suite) {
+               std::span<const DrillProgram> suite, std::string_view commands_usage) {
   // First of all: a closed descriptor would be taken by the next file opened.
   const ClosedStreams closed = open_closed_standard_streams();
   // The configuration files' settings go first, so that the command line wins.
@@ -121,7 +121,8 @@ int drill_main(int argc, char** argv, const DrillProgram& given_program,
   const std::string shown = shown_name(argc > 0 ? argv[0] : "", program, suite);
   switch (parsed.action) {
     case ParsedOptions::Action::Help:
-      std::cout << usage_text(shown) << suite_usage(suite) << std::flush;
+      std::cout << usage_text(shown) << suite_usage(suite)
+                << (shown == kSuiteName ? commands_usage : std::string_view()) << std::flush;
       return kStatusOk;
     case ParsedOptions::Action::Version:
       std::cout << version_text(shown) << std::flush;

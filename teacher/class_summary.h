@@ -1,0 +1,48 @@
+// What the teacher's report shows of a class's results: each pupil's lessons, the
+// sentences most often answered wrong, and the class's average day by day.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "teacher/class_results.h"
+
+namespace teacher {
+
+struct PupilSummary {
+  std::string first_name;  // as typed in the pupil's latest lesson
+  std::string last_name;
+  int lessons = 0;
+  int latest_percent = 0;
+  int best_percent = 0;
+  std::vector<int> percents;  // each lesson's, oldest first
+};
+
+struct MissedSentence {
+  std::string drill;
+  std::string bank;
+  int sentence = 0;                        // the sentence's number in its bank; 0 unknown
+  std::vector<std::string> right_answers;  // each answer asked of it that was missed
+  int times = 0;                           // wrong answers given, all pupils together
+  std::vector<std::pair<std::string, int>> wrong_given;  // most often first
+};
+
+struct DayAverage {
+  std::string day;  // 2026-03-14
+  int lessons = 0;
+  int average_percent = 0;  // rounded
+};
+
+struct ClassSummary {
+  int lessons = 0;
+  std::vector<PupilSummary> pupils;    // by last name, then first name
+  std::vector<MissedSentence> missed;  // most often missed first
+  std::vector<DayAverage> days;        // in order of the calendar
+  std::vector<BrokenLine> broken;
+};
+
+// The same pupil is one row whatever the case of the letters typed ("anna" and "Anna").
+ClassSummary summarise_class(const ClassResults& results);
+
+}  // namespace teacher

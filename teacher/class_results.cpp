@@ -16,10 +16,13 @@ bool is_utf8(std::string_view text) {
   return true;
 }
 
-// Text without control characters, which a page would show as nothing or as boxes.
-std::string without_controls(std::string_view text) {
+// A field's text in UTF-8, without control characters, which a page would show as nothing
+// or as boxes. A field that is not UTF-8 was saved by a spreadsheet in its local code page,
+// one byte a character: read as Latin-1.
+std::string readable(std::string_view field) {
+  const std::string utf8 = is_utf8(field) ? std::string(field) : rt::latin1_to_utf8(field);
   std::string kept;
-  for (char c : text) {
+  for (char c : utf8) {
     if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) kept += c;
   }
   return kept;
@@ -68,17 +71,17 @@ std::string read_lesson(const CsvRecord& record, std::size_t field_count, Lesson
   if (!percent) return "the percentage is not from 0 to 100";
   lesson = {.line = record.line,
             .date = fields[kDate],
-            .drill = without_controls(fields[kDrill]),
-            .bank = without_controls(without_formula_guard(fields[kBank])),
-            .first_name = without_controls(without_formula_guard(fields[kFirstName])),
-            .last_name = without_controls(without_formula_guard(fields[kLastName])),
+            .drill = readable(fields[kDrill]),
+            .bank = readable(without_formula_guard(fields[kBank])),
+            .first_name = readable(without_formula_guard(fields[kFirstName])),
+            .last_name = readable(without_formula_guard(fields[kLastName])),
             .right_count = *right,
             .answer_count = *answers,
             .percent = *percent,
             .wrong_answers = read_wrong_answers(without_formula_guard(fields[kWrong]))};
   for (WrongAnswer& wrong : lesson.wrong_answers) {
-    wrong.typed = without_controls(wrong.typed);
-    wrong.expected = without_controls(wrong.expected);
+    wrong.typed = readable(wrong.typed);
+    wrong.expected = readable(wrong.expected);
   }
   return {};
 }
@@ -93,8 +96,7 @@ ClassResults read_class_results(std::string_view bytes) {
     return results;
   }
   bytes = rt::without_byte_order_mark(bytes);
-  const std::string text = is_utf8(bytes) ? std::string(bytes) : rt::latin1_to_utf8(bytes);
-  const std::vector<CsvRecord> records = read_csv_records(text);
+  const std::vector<CsvRecord> records = read_csv_records(bytes);
   const std::vector<std::string> header = header_fields();
   if (records.empty() || records.front().fields != header) {
     results.fault = "not a results file of the lessons: its first line is not \"" +

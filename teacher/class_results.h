@@ -40,8 +40,8 @@ struct ClassResults {
   std::string fault;  // why the file is no results file at all, else ""
 };
 
-// Reads a results file's bytes: UTF-8 (with or without its byte-order mark), or the one
-// byte a character a spreadsheet saved in its local code page writes.
+// Reads a results file's bytes: UTF-8 (with or without its byte-order mark), or, field by
+// field, the one byte a character a spreadsheet saved in its local code page writes.
 ClassResults read_class_results(std::string_view bytes);
 
 }  // namespace teacher

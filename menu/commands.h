@@ -11,8 +11,8 @@ namespace suite {
 
 struct SuiteCommand {
   std::string_view name;
-  // Its arguments after its name; returns the exit status.
-  int (*run)(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+  // Its arguments after its name; returns the exit status. Faults go to stderr.
+  int (*run)(std::span<const std::string> args, std::ostream& out);
   std::string (*usage)();
 };
 

@@ -114,9 +114,8 @@ void LessonMenu::run() {
     const std::string key = con_.wait_for_key();
     if (key == rt::kEscapeKey || key == "q" || key == "Q") return;
     const int count = static_cast<int>(entries_.size());
-    const char number = con_.character_taken(key, [&](char c) {
-      return entry_for_number_key(std::string_view(&c, 1)) >= 0;
-    });
+    const char number = con_.character_taken(
+        key, [&](char c) { return entry_for_number_key(std::string_view(&c, 1)) >= 0; });
     if (number != 0) {
       const int chosen = entry_for_number_key(std::string_view(&number, 1));
       move_highlight(chosen);

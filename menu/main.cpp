@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
   const char* invoked_as = argc > 0 ? argv[0] : "";
   if (const suite::SuiteCommand* command = suite::command_asked(invoked_as, args)) {
-    return command->run(std::span(args).subspan(1), std::cout, std::cerr);
+    return command->run(std::span(args).subspan(1), std::cout);
   }
   const suite::StartChoice choice = suite::choose_program(invoked_as, args);
   std::vector<char*> rest;

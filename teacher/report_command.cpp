@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "runtime/core/dump_file.h"
+#include "runtime/core/messages.h"
 #include "runtime/core/suite_program.h"
 #include "teacher/class_results.h"
 #include "teacher/report_page.h"
@@ -114,9 +115,7 @@ ReportArguments parse(std::span<const std::string> args) {
   return parsed;
 }
 
-void tell(std::ostream& err, std::string_view text) {
-  err << rt::kSuiteName << " report: " << text << '\n';
-}
+void tell(std::string_view text) { rt::tell(std::string(rt::kSuiteName) + " report", text); }
 
 }  // namespace
 
@@ -127,15 +126,15 @@ std::string report_usage() {
          "output).\n";
 }
 
-int report_command(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+int report_command(std::span<const std::string> args, std::ostream& out) {
   const ReportArguments parsed = parse(args);
   if (parsed.help) {
     out << "Usage:\n" << report_usage() << std::flush;
     return kStatusOk;
   }
   if (!parsed.error.empty()) {
-    tell(err, parsed.error);
-    err << "Usage:\n" << report_usage() << std::flush;
+    tell(parsed.error);
+    rt::tell_lines("Usage:\n" + report_usage());
     return kStatusUsage;
   }
   const fs::path results = parsed.results;
@@ -143,17 +142,17 @@ int report_command(std::span<const std::string> args, std::ostream& out, std::os
   std::string why_not;
   const std::optional<std::string> bytes = read_results_bytes(results, status, why_not);
   if (!bytes) {
-    tell(err, "cannot read " + results.string() + ": " + why_not);
+    tell("cannot read " + results.string() + ": " + why_not);
     return kStatusFailure;
   }
   const ClassReport report = class_report(*bytes, results.filename().string());
   if (!report.fault.empty()) {
-    tell(err, results.string() + ": " + report.fault);
+    tell(results.string() + ": " + report.fault);
     return kStatusFailure;
   }
   for (const BrokenLine& broken : report.broken) {
-    err << results.string() << ':' << broken.line << ": left out of the report: " << broken.why
-        << '\n';
+    rt::tell_lines(results.string() + ':' + std::to_string(broken.line) +
+                   ": left out of the report: " + broken.why);
   }
   if (parsed.out == kToStandardOutput) {
     out << report.html << std::flush;
@@ -162,7 +161,7 @@ int report_command(std::span<const std::string> args, std::ostream& out, std::os
   const fs::path page =
       parsed.out.empty() ? fs::path(results).replace_extension(".html") : fs::path(parsed.out);
   if (const std::string refusal = output_refusal(page, status); !refusal.empty()) {
-    tell(err, "not written to " + page.string() + ": " + refusal);
+    tell("not written to " + page.string() + ": " + refusal);
     return kStatusFailure;
   }
   const bool written = rt::write_file_whole(
@@ -172,7 +171,7 @@ int report_command(std::span<const std::string> args, std::ostream& out, std::os
       },
       &why_not);
   if (!written) {
-    tell(err, "cannot write " + page.string() + ": " + why_not);
+    tell("cannot write " + page.string() + ": " + why_not);
     return kStatusFailure;
   }
   out << "The report is in " << page.string() << '\n' << std::flush;

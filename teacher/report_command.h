@@ -10,8 +10,9 @@
 namespace teacher {
 
 // The command's arguments after its name; returns the exit status: 0 written (lines that
-// could not be read are told on err and in the report), 1 no report, 2 a wrong usage.
-int report_command(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+// could not be read are told on stderr and in the report), 1 no report, 2 a wrong usage.
+// out takes what is not a fault: the page for "-o -", else where the report is.
+int report_command(std::span<const std::string> args, std::ostream& out);
 
 // The command's line in the suite's usage.
 std::string report_usage();

@@ -44,7 +44,8 @@ int pixel_offset(int x, int y) { return row_offset(y) + x / kPixelsPerByte; }
 
 int pixel_shift(int x) { return 6 - 2 * (x & 3); }
 
-Screen::Screen() : memory_(own_) {}
+Screen::Screen()
+    : own_(std::make_unique<std::uint8_t[]>(kScreenBytes)), memory_(own_.get(), kScreenBytes) {}
 
 Screen::Screen(ScreenBytes external) : memory_(external) {}
 
@@ -86,6 +87,20 @@ void Screen::fill_rect(int x1, int y1, int x2, int y2, int colour) {
   const int bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
   if (left > right || top > bottom) return;
   const std::uint8_t solid = solid_byte(colour);
+  if (left == 0 && right == kScreenWidth - 1) {
+    // Whole rows: the even ones lie one after another in memory, so do the odd ones.
+    const int even_top = top + (top & 1), even_bottom = bottom - (bottom & 1);
+    const int odd_top = top | 1, odd_bottom = bottom - 1 + (bottom & 1);
+    if (even_top <= even_bottom) {
+      std::memset(memory_.data() + row_offset(even_top), solid,
+                  static_cast<std::size_t>((even_bottom - even_top) / 2 + 1) * kBytesPerRow);
+    }
+    if (odd_top <= odd_bottom) {
+      std::memset(memory_.data() + row_offset(odd_top), solid,
+                  static_cast<std::size_t>((odd_bottom - odd_top) / 2 + 1) * kBytesPerRow);
+    }
+    return;
+  }
   const int first = left / kPixelsPerByte;
   const int last = right / kPixelsPerByte;
   // Whole bytes between the edge bytes; the edge bytes keep their pixels outside the box.
@@ -105,12 +120,20 @@ void Screen::fill_rect(int x1, int y1, int x2, int y2, int colour) {
 void Screen::put_cell(int col, int row, const CellBits& bits, int colour) {
   if (col < 0 || col >= kCellCols || row < 0 || row >= kCellRows) return;
   const auto paint = static_cast<unsigned>(colour) & 3u;
-  const int first_byte = col * kCellSize / kPixelsPerByte;
-  for (int dy = 0; dy < kCellSize; ++dy) {
-    const unsigned pixels = kSpreadBits[bits[static_cast<std::size_t>(dy)]] * paint;
-    std::uint8_t* cell = memory_.data() + row_offset(row * kCellSize + dy) + first_byte;
-    cell[0] = static_cast<std::uint8_t>(pixels >> 8);
-    cell[1] = static_cast<std::uint8_t>(pixels);
+  // A cell starts on an even pixel row: its even rows lie one under the other in the
+  // even half of the memory, its odd rows in the odd half.
+  const int first = row_offset(row * kCellSize) + col * kCellSize / kPixelsPerByte;
+  std::uint8_t* even = memory_.data() + first;
+  std::uint8_t* odd = even + kOddRowsOffset;
+  for (std::size_t pair = 0; pair < kCellSize / 2; ++pair) {
+    const unsigned top = kSpreadBits[bits[2 * pair]] * paint;
+    const unsigned under = kSpreadBits[bits[2 * pair + 1]] * paint;
+    even[0] = static_cast<std::uint8_t>(top >> 8);
+    even[1] = static_cast<std::uint8_t>(top);
+    odd[0] = static_cast<std::uint8_t>(under >> 8);
+    odd[1] = static_cast<std::uint8_t>(under);
+    even += kBytesPerRow;
+    odd += kBytesPerRow;
   }
   touch();
 }

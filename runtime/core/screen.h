@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace rt {
@@ -61,7 +62,9 @@ class Screen {
  private:
   void write_pixel(int x, int y, int colour);  // on-screen points only; no change mark
 
-  std::array<std::uint8_t, kScreenBytes> own_{};
+  // Only a screen that owns its memory has it here (zeroed): one on the caller's memory
+  // costs no 16 KiB to set up.
+  std::unique_ptr<std::uint8_t[]> own_;
   std::span<std::uint8_t, kScreenBytes> memory_;
   std::uint64_t generation_ = 0;
 };

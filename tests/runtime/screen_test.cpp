@@ -323,6 +323,19 @@ TEST(ScreenAgainstModel, FilledBoxesClippedAtTheBorders) {
   for (const Box& box : kClippedBoxes) expect_filled_box_as_model(box, ++colour % 4);
 }
 
+// Boxes the width of the screen from rows of either parity to rows of either parity, and
+// the two one pixel short of it.
+const Box kWholeRowBoxes[] = {
+    {0, 10, 319, 10}, {0, 11, 319, 11}, {0, 10, 319, 11}, {0, 11, 319, 12},
+    {0, 10, 319, 13}, {0, 11, 319, 14}, {319, 199, 0, 190}, {-7, -3, 900, 1},
+    {0, 1, 319, 198}, {0, 198, 319, 300}, {1, 20, 319, 30}, {0, 20, 318, 30},
+};
+
+TEST(ScreenAgainstModel, FilledBoxesOfWholeRows) {
+  int colour = 0;
+  for (const Box& box : kWholeRowBoxes) expect_filled_box_as_model(box, ++colour % 4);
+}
+
 TEST(ScreenAgainstModel, RowsAndColumnsAtEveryAlignmentAndBorder) {
   std::vector<Box> lines;
   for (const Box& box : boxes_at_every_alignment(77, 77)) lines.push_back(box);

@@ -14,7 +14,8 @@ namespace {
 constexpr std::uintmax_t kConfigFileMostBytes = 64 * 1024;
 constexpr std::string_view kBlanks = " \t";
 
-enum class ValueKind { AbsolutePath, YesNo, Filter };
+// A folder is taken as written when absolute, else from the configuration file's folder.
+enum class ValueKind { AbsolutePath, YesNo, Filter, Folder };
 
 struct ConfigKey {
   std::string_view key;  // also the option's name after "--", unless it has its own
@@ -24,7 +25,7 @@ struct ConfigKey {
   std::string_view option_name() const { return option.empty() ? key : option; }
 };
 
-constexpr std::array<ConfigKey, 8> kConfigKeys = {{
+constexpr std::array<ConfigKey, 9> kConfigKeys = {{
     {"results", ValueKind::AbsolutePath},
     {"data", ValueKind::AbsolutePath},
     {"mute", ValueKind::YesNo},
@@ -33,6 +34,7 @@ constexpr std::array<ConfigKey, 8> kConfigKeys = {{
     {"integer-scale", ValueKind::YesNo},
     {"filter", ValueKind::Filter},
     {"read_aloud", ValueKind::YesNo, "read-aloud"},
+    {kBanksKey, ValueKind::Folder},
 }};
 
 std::string_view trimmed(std::string_view text) {
@@ -70,8 +72,15 @@ std::optional<bool> yes_or_no(std::string_view value) {
 
 // The value in its one spelling, or nothing and why.
 std::optional<std::string> checked_value(const ConfigKey& key, std::string_view value,
-                                         std::string& why) {
+                                         const std::string& file_name, std::string& why) {
   switch (key.kind) {
+    case ValueKind::Folder:
+      if (value.empty()) {
+        why = std::string(key.key) + " needs a folder";
+        return std::nullopt;
+      }
+      if (value.front() == '/') return std::string(value);
+      return (std::filesystem::path(file_name).parent_path() / value).lexically_normal().string();
     case ValueKind::AbsolutePath:
       if (value.empty() || value.front() != '/') {
         why = std::string(key.key) + " needs an absolute path, not '" + rt::printable(value) + "'";
@@ -139,7 +148,7 @@ void read_config_text(std::string_view text, const std::string& file_name, Confi
       continue;
     }
     std::string why;
-    if (auto value = checked_value(*key, trimmed(line.substr(equals + 1)), why)) {
+    if (auto value = checked_value(*key, trimmed(line.substr(equals + 1)), file_name, why)) {
       files.values[std::string(key->key)] = std::move(*value);
     } else {
       fault(why);
@@ -194,7 +203,8 @@ std::vector<std::string> config_arguments(const ConfigFiles& files) {
   std::vector<std::string> arguments;
   for (const ConfigKey& key : kConfigKeys) {
     const auto found = files.values.find(std::string(key.key));
-    if (found == files.values.end()) continue;
+    // The configured bank folder is searched after all others: it is no option.
+    if (found == files.values.end() || key.kind == ValueKind::Folder) continue;
     const std::string option = "--" + std::string(key.option_name());
     if (key.kind == ValueKind::YesNo) {
       if (found->second == "yes") arguments.push_back(option);
@@ -203,6 +213,12 @@ std::vector<std::string> config_arguments(const ConfigFiles& files) {
     }
   }
   return arguments;
+}
+
+std::optional<std::string> configured_bank_folder(const ConfigFiles& files) {
+  const auto found = files.values.find(std::string(kBanksKey));
+  if (found == files.values.end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace teacher

@@ -97,6 +97,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     } else if (name == "--data") {
       if (!takes_value(text) || text.empty()) return fail("option --data needs a folder");
       options.data_dir = text;
+    } else if (name == "--banks") {
+      if (!takes_value(text) || text.empty()) return fail("option --banks needs a folder");
+      options.bank_folders.push_back(text);
     } else if (name == "--bank") {
       if (!takes_value(text) || text.empty()) return fail("option --bank needs a file");
       options.bank_file = text;
@@ -116,11 +119,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
 std::string usage_text(const std::string& program_name) {
   return "usage: " + program_name +
          " [--fullscreen] [--no-aspect] [--filter sharp|nearest] [--integer-scale] [--mute]"
-         " [--read-aloud] [--data DIR] [--bank FILE] [--results FILE]\n"
+         " [--read-aloud] [--data DIR] [--banks DIR]... [--bank FILE] [--results FILE]\n"
          "       " +
          program_name +
          " --headless [--script FILE|-] [--clock SECONDS] [--read-aloud] [--data DIR]"
-         " [--bank FILE] [--results FILE]\n"
+         " [--banks DIR]... [--bank FILE] [--results FILE]\n"
          "\n"
          "  --fullscreen        start in fullscreen (Alt+Enter toggles it)\n"
          "  --no-aspect         square pixels instead of the 4:3 picture\n"
@@ -131,7 +134,8 @@ std::string usage_text(const std::string& program_name) {
          "  --read-aloud        say each new sentence and question as it shows (" +
          std::string(kReadAloudKeyName) +
          " says them on request)\n"
-         "  --data DIR          the folder that holds the title pictures\n"
+         "  --data DIR          the folder that holds the title pictures (and banks/)\n"
+         "  --banks DIR         look for bank files in DIR first (may be given again)\n"
          "  --bank FILE         the lesson on a sentence bank file instead of the built-in one\n"
          "  --results FILE      append a line for each finished lesson to a CSV file\n"
          "  --headless          no window and no sound; keys from a script, a virtual clock\n"
@@ -143,7 +147,13 @@ std::string usage_text(const std::string& program_name) {
          "The options --results, --data, --mute, --fullscreen, --no-aspect, --filter,\n"
          "--integer-scale and --read-aloud (as read_aloud) may also be set, as 'key = value'\n"
          "lines, in /etc/grammar-drills.conf and then in $XDG_CONFIG_HOME/grammar-drills.conf;\n"
-         "the command line wins.\n";
+         "the command line wins. A 'banks' line there names one more folder of bank files.\n"
+         "\n"
+         "Bank files (NAME.tense.txt, NAME.joiner.txt) are looked for in each --banks DIR,\n"
+         "in DIR/banks of --data, in $XDG_DATA_HOME/grammar-drills/banks (one teacher's:\n"
+         "~/.local/share/grammar-drills/banks), in grammar-drills/banks of each\n"
+         "$XDG_DATA_DIRS folder (the whole school's: /usr/local/share/grammar-drills/banks),\n"
+         "and in the configuration's banks folder.\n";
 }
 
 std::string version_text(const std::string& program_name) {

@@ -14,6 +14,9 @@ struct DrillOptions {
   std::optional<std::string> script;  // "-" is standard input
   std::optional<double> clock_seconds;
   std::optional<std::string> data_dir;
+  std::vector<std::string> bank_folders;  // --banks, each given: where banks are looked for first
+  // The `banks` folder of the configuration file, looked in last; never an option.
+  std::optional<std::string> configured_bank_folder;
   std::optional<std::string> bank_file;     // a teacher's sentence bank instead of the built-in
   std::optional<std::string> results_file;  // the class results file a lesson appends to
   bool read_aloud = false;                  // each new sentence and question said as it shows

@@ -116,7 +116,8 @@ int drill_main(int argc, char** argv, const DrillProgram& given_program,
   for (const std::string& fault : config.faults) tell_lines(fault);
   std::vector<std::string> args = teacher::config_arguments(config);
   args.insert(args.end(), argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
-  const ParsedOptions parsed = parse_options(args);
+  ParsedOptions parsed = parse_options(args);
+  parsed.options.configured_bank_folder = teacher::configured_bank_folder(config);
   DrillProgram program = given_program;
   const std::string shown = shown_name(argc > 0 ? argv[0] : "", program, suite);
   switch (parsed.action) {
@@ -134,9 +135,13 @@ int drill_main(int argc, char** argv, const DrillProgram& given_program,
     case ParsedOptions::Action::Run:
       break;
   }
+  const ProgramFolders folders = program_folders(parsed.options, program.name);
+  // Told once, by the program that lists the banks, however often it lists them again.
+  if (program.offers_programs) {
+    for (const std::string& fault : folders.bank_faults) tell(program.name, fault);
+  }
   // A bank with faults starts nothing: the teacher reads them all at once.
-  if (const std::string faults = with_lesson_files(
-          parsed.options, program_folders(parsed.options, program.name).banks, program);
+  if (const std::string faults = with_lesson_files(parsed.options, folders.banks, program);
       !faults.empty()) {
     tell_lines(faults);
     return kStatusUsage;

@@ -116,6 +116,8 @@ TEST(DrillMain, OptionsAndTheirErrors) {
       {"clock negative", {"--headless", "--clock", "-5"}, "", 2, "", "--clock"},
       {"clock without value", {"--headless", "--clock"}, "", 2, "", "--clock"},
       {"script without headless", {"--script", "-"}, "", 2, "", "--headless"},
+      {"banks without a folder", {"--headless", "--banks"}, "", 2, "", "--banks needs a folder"},
+      {"banks with an empty one", {"--banks="}, "", 2, "", "--banks needs a folder"},
       {"data without folder", {"--headless", "--data"}, "", 2, "", "--data"},
       {"flag with a value", {"--headless=yes"}, "", 2, "", "takes no value"},
       {"read-aloud is a flag", {"--headless", "--read-aloud=yes"}, "", 2, "", "takes no value"},
@@ -134,8 +136,8 @@ TEST(DrillMain, HelpGoesToStandardOutput) {
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.err, "");
   for (const char* option : {"--headless", "--script FILE|-", "--clock SECONDS", "--data DIR",
-                             "--fullscreen", "--no-aspect", "--filter", "--integer-scale", "--mute",
-                             "--read-aloud", "--help", "--version"}) {
+                             "--banks DIR", "--fullscreen", "--no-aspect", "--filter",
+                             "--integer-scale", "--mute", "--read-aloud", "--help", "--version"}) {
     EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
   }
 }

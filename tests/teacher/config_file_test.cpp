@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ TEST(ConfigFile, SettingsBecomeOptionsAndFaultsHaveTheirLines) {
        "read-aloud = yes\nread_aloud = maybe\n",
        {},
        {"sys.conf:1: unknown key 'read-aloud' (known: results, data, mute, fullscreen, "
-        "no-aspect, integer-scale, filter, read_aloud)",
+        "no-aspect, integer-scale, filter, read_aloud, banks)",
         "sys.conf:2: read_aloud needs yes or no, not 'maybe'"}},
       {"no is no option", "mute = no\nfullscreen = off\n", {}, {}},
       {"comments, blanks and CR LF",
@@ -46,12 +47,12 @@ TEST(ConfigFile, SettingsBecomeOptionsAndFaultsHaveTheirLines) {
        "mute = yes\nvolume = 3\n",
        {"--mute"},
        {"sys.conf:2: unknown key 'volume' (known: results, data, mute, fullscreen, no-aspect, "
-        "integer-scale, filter, read_aloud)"}},
+        "integer-scale, filter, read_aloud, banks)"}},
       {"option spelled with dashes",
        "--mute = yes\n",
        {},
        {"sys.conf:1: unknown key '--mute' (known: results, data, mute, fullscreen, no-aspect, "
-        "integer-scale, filter, read_aloud)"}},
+        "integer-scale, filter, read_aloud, banks)"}},
       {"bad yes or no", "\nmute = maybe\n", {}, {"sys.conf:2: mute needs yes or no, not 'maybe'"}},
       {"bad filter",
        "filter = blurry\n",
@@ -67,7 +68,7 @@ TEST(ConfigFile, SettingsBecomeOptionsAndFaultsHaveTheirLines) {
        "mu\x1b[2Jte = yes\nmute = \xE2\x80\xAEon\n",
        {},
        {"sys.conf:1: unknown key 'mu\\x1b[2Jte' (known: results, data, mute, fullscreen, "
-        "no-aspect, integer-scale, filter, read_aloud)",
+        "no-aspect, integer-scale, filter, read_aloud, banks)",
         "sys.conf:2: mute needs yes or no, not '<U+202E>on'"}},
       {"saved with a byte-order mark",
        "\xEF\xBB\xBFresults = /srv/r.csv\nmute = yes\n",
@@ -78,6 +79,42 @@ TEST(ConfigFile, SettingsBecomeOptionsAndFaultsHaveTheirLines) {
     SCOPED_TRACE(row.what);
     teacher::ConfigFiles files;
     teacher::read_config_text(row.text, "sys.conf", files);
+    EXPECT_EQ(teacher::config_arguments(files), row.arguments);
+    EXPECT_EQ(files.faults, row.faults);
+  }
+}
+
+// The folder of bank files: taken from the configuration file's own folder when relative,
+// and never turned into an option (it is searched after all the others).
+TEST(ConfigFile, TheBankFolderIsTakenFromTheFilesFolder) {
+  struct Row {
+    const char* what;
+    std::string text;
+    std::optional<std::string> folder;
+    std::vector<std::string> arguments;
+    std::vector<std::string> faults;
+  };
+  const Row rows[] = {
+      {"absolute", "banks = /srv/school banks\n", "/srv/school banks", {}, {}},
+      {"relative to the file's folder",
+       "banks = shared/banks\nmute = yes\n",
+       "/etc/school/shared/banks",
+       {"--mute"},
+       {}},
+      {"up from the file's folder", "banks = ../banks/\n", "/etc/banks/", {}, {}},
+      {"the later line wins", "banks = /a\nbanks = /b\n", "/b", {}, {}},
+      {"none", "mute = yes\n", std::nullopt, {"--mute"}, {}},
+      {"empty",
+       "banks =   \n",
+       std::nullopt,
+       {},
+       {"/etc/school/grammar-drills.conf:1: banks needs a folder"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    teacher::ConfigFiles files;
+    teacher::read_config_text(row.text, "/etc/school/grammar-drills.conf", files);
+    EXPECT_EQ(teacher::configured_bank_folder(files), row.folder);
     EXPECT_EQ(teacher::config_arguments(files), row.arguments);
     EXPECT_EQ(files.faults, row.faults);
   }

@@ -320,7 +320,7 @@ TEST(LessonFiles, TheConfigurationFileGivesTheResultsFileAndTheCommandLineWins) 
   const std::string unknown_key =
       config.string() +
       ":3: unknown key 'volume' (known: results, data, mute, fullscreen, no-aspect, "
-      "integer-scale, filter, read_aloud)\n";
+      "integer-scale, filter, read_aloud, banks)\n";
 
   const Ran ran = run_drill(work, "tense", tense_script(work.path(), "Ann"), "");
   EXPECT_EQ(ran.status, 0);

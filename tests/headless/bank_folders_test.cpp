@@ -271,10 +271,14 @@ TEST(BankFolders, TheMenuListsTheBanksOfEachPlaceInOrder) {
   }
 }
 
-// A folder that is there but cannot be read is told once on stderr, and the rest listed.
+// A folder that is there but cannot be read, or that lies in one, is told once on stderr
+// however often it is named, and the rest listed.
 TEST(BankFolders, AnUnreadableFolderIsToldOnce) {
   Places places;
-  const std::string given = "--banks " + places.at("given-1") + " --banks " + places.at("given-2");
+  write_bank(places.work / "given-1/inner", "i.tense.txt", "Ii inner");
+  const std::string inner = " --banks " + places.at("given-1") + "/inner";
+  const std::string given = "--banks " + places.at("given-1") + inner + " --banks " +
+                            places.at("given-2") + " --banks " + places.at("given-1") + inner;
   std::string as_user;
   if (::geteuid() == 0) {
     if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "needs setpriv";
@@ -289,12 +293,12 @@ TEST(BankFolders, AnUnreadableFolderIsToldOnce) {
   fs::permissions(places.work / "given-1", fs::perms::none);
   const fs::path screen = places.work / "menu.txt";
   const Ran ran = run_program(places.work, "menu", places.work / "cwd", places.environment(""),
-                              "dump " + screen.string() + "\n",
-                              given + " --banks " + places.at("given-1"), as_user);
+                              "dump " + screen.string() + "\n", given, as_user);
   fs::permissions(places.work / "given-1", fs::perms::all);
   EXPECT_EQ(ran.status, 0);
   EXPECT_EQ(ran.err, "menu: the bank folder " + places.at("given-1") +
-                         " cannot be read: Permission denied\n");
+                         " cannot be read: Permission denied\nmenu: the bank folder " +
+                         places.at("given-1") + "/inner cannot be read: Permission denied\n");
   EXPECT_EQ(titles_shown(test_support::read_file(screen), places.titles),
             "Bb given second\nDd home default\n");
 }

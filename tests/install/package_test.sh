@@ -80,6 +80,40 @@ for file in usr/share/grammar-drills/menu.pic usr/share/grammar-drills/tense.pic
   [ -s "$root/$file" ] || fail "the package has no $file"
 done
 
+# The package owns its folder of bank files, and ships it empty for the teacher to fill.
+banks=$root/usr/share/grammar-drills/banks
+if [ ! -d "$banks" ] || [ -n "$(ls -A "$banks")" ]; then
+  fail "the package has no empty folder usr/share/grammar-drills/banks"
+fi
+dpkg-deb -c "$deb" | grep -q ' \./usr/share/grammar-drills/banks/$' ||
+  fail "usr/share/grammar-drills/banks/ is not among the package's own files"
+
+# Installed and removed by dpkg in a scratch root of its own: the school's bank in
+# /usr/local/share/grammar-drills/banks stays, and the removal has nothing to warn about.
+echo "--- installed and removed by dpkg in a scratch root"
+system=$work/system
+mkdir -p "$system/admin/updates" "$system/admin/info" "$system/root/usr/local/share"
+: >"$system/admin/status"
+in_system() {
+  dpkg --admindir="$system/admin" --instdir="$system/root" --force-depends --force-not-root \
+    --force-script-chrootless "$@" >"$work/dpkg.log" 2>&1 || {
+    cat "$work/dpkg.log"
+    fail "dpkg $* in a scratch root"
+  }
+}
+in_system -i "$deb"
+[ -d "$system/root/usr/share/grammar-drills/banks" ] || fail "dpkg -i made no bank folder"
+mkdir -p "$system/root/usr/local/share/grammar-drills/banks"
+echo "title: Our school" >"$system/root/usr/local/share/grammar-drills/banks/ours.tense.txt"
+in_system -r grammar-drills
+# (The system's own folders, which base-files owns on a real system, are not the package's.)
+if grep -i 'warning' "$work/dpkg.log" | grep -v "directory '/usr\(/local\|/local/share\)\?' not empty"; then
+  fail "removing the package warns"
+fi
+[ -e "$system/root/usr/share/grammar-drills" ] && fail "usr/share/grammar-drills is left"
+[ -s "$system/root/usr/local/share/grammar-drills/banks/ours.tense.txt" ] ||
+  fail "removing the package took the school's bank"
+
 # `man NAME` finds the suite's page under each program's name.
 if command -v man >/dev/null 2>&1; then
   for name in grammar-drills menu tense joiner; do
@@ -128,6 +162,17 @@ printf 'key esc\n' >"$work/script"
 events=$("$root/usr/bin/grammar-drills" tense --headless --script "$work/script" --clock 36000 2>&1)
 status=$?
 expect "grammar-drills tense" "run menu" tense.pic
+
+echo "--- a bank in the package's own folder is listed by the installed menu"
+{
+  echo "title: Packaged bank"
+  for n in 1 2 3 4 5 6 7 8 9 10 11 12 13; do echo "Sam reads page $n today. | reads | present"; done
+} >"$banks/packaged.tense.txt"
+printf 'dump %s\n' "$work/menu.txt" >"$work/script"
+HOME=$work XDG_DATA_DIRS=$work/none "$private/menu" --headless --script "$work/script" \
+  --clock 36000 >/dev/null 2>"$work/stderr" || fail "the menu with a packaged bank: status $?"
+grep -q "Packaged bank" "$work/menu.txt" 2>/dev/null ||
+  fail "the installed menu does not list the bank in usr/share/grammar-drills/banks"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"

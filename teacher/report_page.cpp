@@ -221,6 +221,9 @@ std::string broken_section(const std::vector<BrokenLine>& broken) {
 std::string page(std::string_view source_name, const std::string& body) {
   return "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+         // Nothing loaded and no script run, whatever text the results file holds.
+         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+         "style-src 'unsafe-inline'\">\n"
          "<title>Class report: " +
          text(source_name) + "</title>\n<style>" + std::string(kStyle) +
          "</style>\n</head>\n<body>\n<main>\n<h1>Class report</h1>\n" + body +

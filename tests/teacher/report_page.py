@@ -91,7 +91,8 @@ FIXTURE_BROKEN = ["Line 7: 4 fields where a lesson's line has 9"]
 
 
 def fixture_faults(report):
-    """What differs between a report read back and what the fixture must give."""
+    """What differs between a report read back and what the fixture must give; report has
+    the reader's tables, broken, inside_tags and loads (a browser's reading has them too)."""
     faults = []
 
     def compare(what, got, wanted):

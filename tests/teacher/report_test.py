@@ -31,7 +31,7 @@ class Failure(Exception):
 
 
 def run_report(args, *arguments, cwd=None):
-    return subprocess.run([str(args.bin / "grammar-drills"), "report", *arguments],
+    return subprocess.run([str((args.bin / "grammar-drills").resolve()), "report", *arguments],
                           capture_output=True, text=True, cwd=cwd, timeout=60)
 
 

@@ -22,7 +22,9 @@ for script in "$here"/tests/lessons/*.script; do
       /^[[:space:]]*(#|$)/ { next }
       { print; n++; printf "dump %s/%04d.pic\ndump %s/%04d.txt\n", dir, n, dir, n }
     ' "$script" >"$dir/script"
-    "$bin/$drill" --headless --script "$dir/script" --clock "$clock" --data "$here/data" \
+    # No bank of the machine's own folders: the menu lists what the build alone gives it.
+    XDG_DATA_HOME="$out/no-banks" XDG_DATA_DIRS="$out/no-banks" \
+      "$bin/$drill" --headless --script "$dir/script" --clock "$clock" --data "$here/data" \
       >"$dir/events" 2>"$dir/stderr" || echo "status $?" >>"$dir/events"
     rm "$dir/script"
   done

@@ -18,8 +18,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # In the work folder, so that the results file's name in the events is the same each run;
-# no configuration file of the machine's user is read.
-(cd "$work" && XDG_CONFIG_HOME="$work" "$bin/$drill" --headless --script "$script" \
+# no configuration file of the machine's user is read, nor a bank of the machine's folders.
+(cd "$work" && XDG_CONFIG_HOME="$work" XDG_DATA_HOME="$work" XDG_DATA_DIRS="$work" \
+  "$bin/$drill" --headless --script "$script" \
   --clock "$clock" --data "$data" --results results.csv >events 2>stderr)
 status=$?
 

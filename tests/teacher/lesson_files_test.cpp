@@ -368,10 +368,12 @@ TEST(LessonFiles, TheMenuListsTheBanksAndStartsOne) {
   const fs::path screen = work / "menu.txt";
   const fs::path script =
       work.write("menu.script", "dump " + screen.string() + "\ntype 4\ntype 5\n");
-  const std::string command = "XDG_CONFIG_HOME=" + quoted_path(work.path()) + " " +
-                              quoted_path(program("menu")) + " --headless --clock 36000 --data " +
-                              quoted_path(data) + " --script " + quoted_path(script) +
-                              " --results " + quoted_path(results) + " 2>&1";
+  // No bank of the machine's own folders is listed.
+  const std::string command =
+      "XDG_CONFIG_HOME=" + quoted_path(work.path()) + " XDG_DATA_HOME=" + quoted_path(work.path()) +
+      " XDG_DATA_DIRS=" + quoted_path(work.path()) + " " + quoted_path(program("menu")) +
+      " --headless --clock 36000 --data " + quoted_path(data) + " --script " + quoted_path(script) +
+      " --results " + quoted_path(results) + " 2>&1";
   std::FILE* pipe = ::popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string out;

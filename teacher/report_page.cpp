@@ -44,7 +44,11 @@ std::string text(std::string_view plain) { return html_escaped(plain); }
 
 std::string percent_text(int percent) { return std::to_string(percent) + "%"; }
 
+// A lesson started without names typed is still someone's: shown as such, not as a blank.
+constexpr std::string_view kNoName = "(no name typed)";
+
 std::string full_name(const PupilSummary& pupil) {
+  if (pupil.first_name.empty() && pupil.last_name.empty()) return std::string(kNoName);
   if (pupil.first_name.empty() || pupil.last_name.empty()) {
     return pupil.first_name + pupil.last_name;
   }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "runtime/core/utf8.h"
 #include "teacher/csv_records.h"
@@ -96,26 +97,30 @@ ClassResults read_class_results(std::string_view bytes) {
     return results;
   }
   bytes = rt::without_byte_order_mark(bytes);
-  const std::vector<CsvRecord> records = read_csv_records(bytes);
   const std::vector<std::string> header = header_fields();
-  if (records.empty() || records.front().fields != header) {
-    results.fault = "not a results file of the lessons: its first line is not \"" +
-                    std::string(results_header().substr(0, results_header().size() - 2)) + "\"";
-    return results;
-  }
-  for (std::size_t at = 1; at < records.size(); ++at) {
-    CsvRecord record = records[at];
+  bool first = true;
+  bool headed = false;
+  for_each_csv_record(bytes, [&](CsvRecord&& record) {
+    if (std::exchange(first, false)) return headed = record.fields == header;
     // Results files put one after the other: each one's header again, maybe with its mark.
     if (!record.fields.empty()) {
       record.fields.front() = std::string(rt::without_byte_order_mark(record.fields.front()));
     }
-    if (record.fields == header) continue;
+    if (record.fields == header) return true;
     LessonLine lesson;
     if (std::string why = read_lesson(record, header.size(), lesson); !why.empty()) {
-      results.broken.push_back({record.line, std::move(why)});
+      if (results.broken.size() < kMostBrokenLinesTold) {
+        results.broken.push_back({record.line, std::move(why)});
+      }
+      ++results.broken_count;
     } else {
       results.lessons.push_back(std::move(lesson));
     }
+    return true;
+  });
+  if (!headed) {
+    results.fault = "not a results file of the lessons: its first line is not \"" +
+                    std::string(results_header().substr(0, results_header().size() - 2)) + "\"";
   }
   return results;
 }

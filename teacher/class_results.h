@@ -11,8 +11,11 @@
 
 namespace teacher {
 
-// The most a results file may hold for a report: a class's whole year is a few megabytes.
-constexpr std::size_t kMostResultsBytes = 32u << 20;
+// The most a results file may hold for a report: a class's whole year is about a megabyte,
+// a school's a few.
+constexpr std::size_t kMostResultsBytes = 16u << 20;
+// The broken lines kept to be told; the rest are only counted.
+constexpr std::size_t kMostBrokenLinesTold = 100;
 
 struct LessonLine {
   int line = 0;
@@ -36,8 +39,9 @@ struct BrokenLine {
 
 struct ClassResults {
   std::vector<LessonLine> lessons;  // in the file's order
-  std::vector<BrokenLine> broken;
-  std::string fault;  // why the file is no results file at all, else ""
+  std::vector<BrokenLine> broken;   // the first kMostBrokenLinesTold
+  int broken_count = 0;             // all of them
+  std::string fault;                // why the file is no results file at all, else ""
 };
 
 // Reads a results file's bytes: UTF-8 (with or without its byte-order mark), or, field by

@@ -98,7 +98,8 @@ ClassSummary summarise_class(const ClassResults& results) {
           .pupils = pupils_of(ordered),
           .missed = missed_of(ordered),
           .days = days_of(results.lessons),
-          .broken = results.broken};
+          .broken = results.broken,
+          .broken_count = results.broken_count};
 }
 
 }  // namespace teacher

@@ -39,7 +39,8 @@ struct ClassSummary {
   std::vector<PupilSummary> pupils;    // by last name, then first name
   std::vector<MissedSentence> missed;  // most often missed first
   std::vector<DayAverage> days;        // in order of the calendar
-  std::vector<BrokenLine> broken;
+  std::vector<BrokenLine> broken;      // the first ones, as read
+  int broken_count = 0;
 };
 
 // The same pupil is one row whatever the case of the letters typed ("anna" and "Anna").

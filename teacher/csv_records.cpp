@@ -8,6 +8,7 @@ CsvRecord read_record(std::string_view text, int line, std::string_view& rest, i
   CsvRecord record{.line = line, .fields = {""}, .fault = {}};
   lines_used = 1;
   bool quoted = false;
+  bool too_many = false;
   std::size_t at = 0;
   for (; at < text.size(); ++at) {
     const char c = text[at];
@@ -24,8 +25,10 @@ CsvRecord read_record(std::string_view text, int line, std::string_view& rest, i
       }
     } else if (c == '"' && field.empty()) {
       quoted = true;
-    } else if (c == ',') {
+    } else if (c == ',' && record.fields.size() < kMostCsvFields) {
       record.fields.emplace_back();
+    } else if (c == ',') {
+      too_many = true;
     } else if (c == '\n') {
       break;
     } else if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
@@ -37,6 +40,10 @@ CsvRecord read_record(std::string_view text, int line, std::string_view& rest, i
   }
   if (!quoted) {
     rest = at < text.size() ? text.substr(at + 1) : std::string_view();
+    if (too_many) {
+      record.fields.clear();
+      record.fault = "more than " + std::to_string(kMostCsvFields) + " fields";
+    }
     return record;
   }
   // Never closed: the record is its first line, and the next line is read afresh.
@@ -52,8 +59,7 @@ CsvRecord read_record(std::string_view text, int line, std::string_view& rest, i
 
 }  // namespace
 
-std::vector<CsvRecord> read_csv_records(std::string_view text) {
-  std::vector<CsvRecord> records;
+void for_each_csv_record(std::string_view text, const std::function<bool(CsvRecord&&)>& take) {
   int line = 1;
   while (!text.empty()) {
     int lines_used = 1;
@@ -61,10 +67,18 @@ std::vector<CsvRecord> read_csv_records(std::string_view text) {
     CsvRecord record = read_record(text, line, rest, lines_used);
     const bool blank =
         record.fault.empty() && record.fields.size() == 1 && record.fields[0].empty();
-    if (!blank) records.push_back(std::move(record));
+    if (!blank && !take(std::move(record))) return;
     line += lines_used;
     text = rest;
   }
+}
+
+std::vector<CsvRecord> read_csv_records(std::string_view text) {
+  std::vector<CsvRecord> records;
+  for_each_csv_record(text, [&records](CsvRecord&& record) {
+    records.push_back(std::move(record));
+    return true;
+  });
   return records;
 }
 

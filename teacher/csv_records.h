@@ -2,6 +2,8 @@
 // doubled quotes and line breaks, records ended by CR LF or LF alone.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +16,17 @@ struct CsvRecord {
   std::string fault;  // why the record is broken ("a quote is never closed"), else ""
 };
 
-// Every record of text, empty lines left out. A quote opened and never closed makes the
-// rest of the text one broken record, so that one stray quote costs one record, not the
-// lines after it: the record is cut at its first line's end and reading goes on from there.
+// More fields than this make a record broken, and are not kept: a line of commas must not
+// take a string for each.
+constexpr std::size_t kMostCsvFields = 64;
+
+// Hands each record of text to take in turn, empty lines left out, so that no more than one
+// record is held at a time, until take returns false. A quote opened and never closed would make
+// the rest of the text one field: the record is cut at its first line's end, broken, and reading
+// goes on from the next line, so that one stray quote costs one record, not the lines after it.
+void for_each_csv_record(std::string_view text, const std::function<bool(CsvRecord&&)>& take);
+
+// Every record of text, as for_each_csv_record hands them.
 std::vector<CsvRecord> read_csv_records(std::string_view text);
 
 }  // namespace teacher

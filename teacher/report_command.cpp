@@ -154,6 +154,10 @@ int report_command(std::span<const std::string> args, std::ostream& out) {
     rt::tell_lines(results.string() + ':' + std::to_string(broken.line) +
                    ": left out of the report: " + broken.why);
   }
+  if (const int more = report.broken_count - static_cast<int>(report.broken.size()); more > 0) {
+    rt::tell_lines(results.string() + ": and " + std::to_string(more) +
+                   " more lines left out of the report");
+  }
   if (parsed.out == kToStandardOutput) {
     out << report.html << std::flush;
     return out ? kStatusOk : kStatusFailure;

@@ -9,7 +9,6 @@ namespace {
 // The most rows of missed sentences and scores per pupil drawn: a page to read, not a dump.
 constexpr std::size_t kMostMissedShown = 25;
 constexpr std::size_t kMostScoresDrawn = 30;
-constexpr std::size_t kMostBrokenListed = 100;
 constexpr std::size_t kMostDayLabels = 12;
 
 // Printed on A4 the charts shrink to the page's width and no row or chart is cut in two.
@@ -41,6 +40,10 @@ constexpr std::string_view kStyle = R"(
 )";
 
 std::string text(std::string_view plain) { return html_escaped(plain); }
+
+std::string plural(int count, std::string_view one) {
+  return std::to_string(count) + " " + std::string(one) + (count == 1 ? "" : "s");
+}
 
 std::string percent_text(int percent) { return std::to_string(percent) + "%"; }
 
@@ -205,19 +208,18 @@ std::string days_section(const ClassSummary& summary) {
   return html + "</tbody></table></section>";
 }
 
-std::string broken_section(const std::vector<BrokenLine>& broken) {
-  if (broken.empty()) return {};
+std::string broken_section(const std::vector<BrokenLine>& broken, int count) {
+  if (count == 0) return {};
   std::string html =
       "<section id=\"broken\" aria-labelledby=\"broken-heading\"><h2 id=\"broken-heading\">Lines "
       "that could not be read</h2><p>These lines of the file are left out; the rest is shown "
       "below.</p><ul>";
-  const std::size_t listed = std::min(broken.size(), kMostBrokenListed);
-  for (std::size_t at = 0; at < listed; ++at) {
-    html += "<li>Line " + std::to_string(broken[at].line) + ": " + text(broken[at].why) + "</li>";
+  for (const BrokenLine& each : broken) {
+    html += "<li>Line " + std::to_string(each.line) + ": " + text(each.why) + "</li>";
   }
   html += "</ul>";
-  if (broken.size() > listed) {
-    html += "<p>and " + std::to_string(broken.size() - listed) + " more.</p>";
+  if (const int more = count - static_cast<int>(broken.size()); more > 0) {
+    html += "<p>and " + plural(more, "more line") + ".</p>";
   }
   return html + "</section>";
 }
@@ -232,10 +234,6 @@ std::string page(std::string_view source_name, const std::string& body) {
          text(source_name) + "</title>\n<style>" + std::string(kStyle) +
          "</style>\n</head>\n<body>\n<main>\n<h1>Class report</h1>\n" + body +
          "\n</main>\n</body>\n</html>\n";
-}
-
-std::string plural(int count, std::string_view one) {
-  return std::to_string(count) + " " + std::string(one) + (count == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -277,8 +275,9 @@ std::string report_page(const ClassSummary& summary, std::string_view source_nam
                  : ", from " + summary.days.front().day + " to " + summary.days.back().day;
   }
   about += ".</p>";
-  return page(source_name, about + broken_section(summary.broken) + pupils_section(summary) +
-                               missed_section(summary) + days_section(summary));
+  return page(source_name, about + broken_section(summary.broken, summary.broken_count) +
+                               pupils_section(summary) + missed_section(summary) +
+                               days_section(summary));
 }
 
 std::string report_fault_page(std::string_view source_name, std::string_view fault) {
@@ -288,10 +287,12 @@ std::string report_fault_page(std::string_view source_name, std::string_view fau
 
 ClassReport class_report(std::string_view bytes, std::string_view source_name) {
   const ClassResults results = read_class_results(bytes);
-  if (!results.fault.empty()) return {.html = {}, .fault = results.fault, .broken = {}};
+  if (!results.fault.empty())
+    return {.html = {}, .fault = results.fault, .broken = {}, .broken_count = 0};
   return {.html = report_page(summarise_class(results), source_name),
           .fault = {},
-          .broken = results.broken};
+          .broken = results.broken,
+          .broken_count = results.broken_count};
 }
 
 }  // namespace teacher

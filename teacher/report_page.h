@@ -24,7 +24,8 @@ std::string report_fault_page(std::string_view source_name, std::string_view fau
 struct ClassReport {
   std::string html;                // the page; "" when the file gives no report
   std::string fault;               // why not, in one line
-  std::vector<BrokenLine> broken;  // the lines left out, which the page lists too
+  std::vector<BrokenLine> broken;  // the first lines left out, which the page lists too
+  int broken_count = 0;            // all of them
 };
 
 // A results file's bytes made into its report.

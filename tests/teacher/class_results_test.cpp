@@ -37,6 +37,9 @@ TEST(CsvRecords, ReadAsSpreadsheetsWriteThem) {
        {{1, {"ok"}, ""},
         {2, {"\"open,x"}, "a quote is opened and never closed"},
         {3, {"after", "y"}, ""}}},
+      {"a line of commas keeps no field",
+       std::string(100, ',') + "\nnext\n",
+       {{1, {}, "more than 64 fields"}, {2, {"next"}, ""}}},
   };
   for (const CsvRow& row : rows) {
     const std::vector<teacher::CsvRecord> got = teacher::read_csv_records(row.text);
@@ -138,6 +141,16 @@ TEST(ClassResults, FilesOneAfterTheOtherAndLocalCodePages) {
   ASSERT_EQ(read.lessons.size(), 2u);
   EXPECT_EQ(read.lessons[1].first_name, "Jos\xC3\xA9");
   EXPECT_EQ(read.lessons[1].line, 4);
+}
+
+TEST(ClassResults, ManyBrokenLinesAreCountedAndTheFirstTold) {
+  std::string text = teacher::results_header();
+  for (int line = 0; line < 150; ++line) text += "x\r\n";
+  const teacher::ClassResults read = teacher::read_class_results(text);
+  EXPECT_EQ(read.broken_count, 150);
+  ASSERT_EQ(read.broken.size(), teacher::kMostBrokenLinesTold);
+  EXPECT_EQ(read.broken.front().line, 2);
+  EXPECT_EQ(read.broken.back().line, 101);
 }
 
 TEST(ClassResults, OtherFilesGiveNoReport) {

@@ -20,8 +20,9 @@ std::size_t window_puts(std::span<Rect> rects, std::size_t count, int window_wid
   for (Rect& rect : used) {
     if (is_wide(rect, window_width)) rect = {0, rect.y, window_width, rect.h};
   }
-  // Whole rows first, top to bottom, so that rows that touch are neighbours.
-  std::ranges::sort(used, [window_width](const Rect& a, const Rect& b) {
+  // Whole rows first, top to bottom, so that rows that touch are neighbours. (The page's
+  // compiler has no std::ranges algorithms.)
+  std::sort(used.begin(), used.end(), [window_width](const Rect& a, const Rect& b) {
     const bool a_rows = is_whole_rows(a, window_width);
     const bool b_rows = is_whole_rows(b, window_width);
     return a_rows != b_rows ? a_rows : a.y < b.y;
@@ -39,7 +40,7 @@ std::size_t window_puts(std::span<Rect> rects, std::size_t count, int window_wid
       continue;
     }
     const auto rows = used.first(rows_kept);
-    if (std::ranges::none_of(rows, [&rect](const Rect& put) {
+    if (std::none_of(rows.begin(), rows.end(), [&rect](const Rect& put) {
           return rect.y >= put.y && bottom(rect) <= bottom(put);
         }))
       used[kept++] = rect;

@@ -161,8 +161,8 @@ class PageFrontEnd final : public FrontEnd {
   ProgramFolders folders(const DrillOptions& options, const std::string& program) override {
     running_ = {program, options.bank_file};
     page::allow_choose_key(program == suite_.menu);
-    if (program != suite_.menu || !has_menu()) return {kDataFolder, {}};
-    return {kDataFolder, {std::string(kBankFolder)}};
+    if (program != suite_.menu || !has_menu()) return {kDataFolder, {}, {}};
+    return {kDataFolder, {std::string(kBankFolder)}, {}};
   }
   const DrillProgram* own_program(std::string_view name) override {
     if (name == suite_.menu && !has_menu()) return &leaving_;

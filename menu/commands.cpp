@@ -2,13 +2,19 @@
 
 #include <array>
 
+#include "menu/check_command.h"
 #include "menu/suite.h"
 #include "teacher/report_command.h"
 
 namespace suite {
 namespace {
 
+int run_check(std::span<const std::string> args, std::ostream& out) {
+  return check_command(args, lessons(), out);
+}
+
 constexpr std::array kCommands{
+    SuiteCommand{"check", run_check, check_usage},
     SuiteCommand{"report", teacher::report_command, teacher::report_usage},
 };
 

@@ -55,8 +55,9 @@ struct CheckedBank;
 
 template <>
 struct CheckedBank<void> {
-  std::string title;              // one-byte screen codes
-  std::vector<BankFault> faults;  // the lesson starts only when there are none
+  std::string title;               // one-byte screen codes
+  std::vector<BankFault> faults;   // the lesson starts only when there are none
+  std::size_t sentence_count = 0;  // the file's sentence lines: the lesson's, when no faults
 };
 
 // The bank as the drill keeps it. The records look into texts, whose elements stay where
@@ -66,7 +67,8 @@ struct CheckedBank : CheckedBank<void> {
   std::deque<std::string> texts;
   std::vector<Record> records;  // in file order, for the drill to read in place
 
-  explicit CheckedBank(const BankText& text) : CheckedBank<void>{text.title, text.faults} {}
+  explicit CheckedBank(const BankText& text)
+      : CheckedBank<void>{text.title, text.faults, text.sentences.size()} {}
   CheckedBank(CheckedBank&&) = default;
   CheckedBank& operator=(CheckedBank&&) = default;
   CheckedBank(const CheckedBank&) = delete;

@@ -1,16 +1,16 @@
-// bank_check DRILL FILE: a teacher's bank checked as the drill checks it, before it is built
-// into a package. Prints the bank's title (UTF-8) and ends with 0; or prints its faults as
-// "FILE:LINE: what is wrong" on stderr and ends with 2; 1 for a wrong command line.
-#include "joiner/bank_check.h"
-
+// bank_check DRILL FILE: a teacher's bank checked as `grammar-drills check` checks it,
+// before it is built into a package for DRILL. Prints the bank's title (UTF-8) and ends
+// with 0; or prints its faults as "FILE:LINE: what is wrong" on stderr and ends with 2; 1
+// for a wrong command line.
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "menu/bank_file_check.h"
+#include "menu/suite.h"
 #include "runtime/core/messages.h"
 #include "runtime/core/utf8.h"
 #include "teacher/bank_file.h"
-#include "tense/bank_check.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -19,19 +19,15 @@ int main(int argc, char** argv) {
   }
   const std::string_view drill = argv[1];
   const std::string file = argv[2];
-  teacher::CheckedBank<> result;
-  if (drill == "tense") {
-    result = tense::check_bank(file);
-  } else if (drill == "joiner") {
-    result = joiner::check_bank(file);
-  } else {
-    rt::tell("bank_check", "no drill named '" + std::string(drill) + "' (tense or joiner)");
-    return 1;
+  menu::BankFileCheck check = menu::check_bank_file(file, suite::lessons());
+  if (check.bank.faults.empty() && check.program != drill) {
+    check.bank.faults.push_back({0, "the file's name says it is a bank for " + check.program +
+                                        ", not for " + std::string(drill)});
   }
-  if (!result.faults.empty()) {
-    rt::tell_lines(teacher::describe_bank_faults(file, std::move(result.faults)));
+  if (!check.bank.faults.empty()) {
+    rt::tell_lines(teacher::describe_bank_faults(file, std::move(check.bank.faults)));
     return 2;
   }
-  std::cout << rt::latin1_to_utf8(result.title) << '\n';
+  std::cout << rt::latin1_to_utf8(check.bank.title) << '\n';
   return 0;
 }

@@ -89,8 +89,9 @@ std::string read_lesson(const CsvRecord& record, std::size_t field_count, Lesson
 
 }  // namespace
 
-ClassResults read_class_results(std::string_view bytes) {
-  ClassResults results;
+ResultsReading read_class_results(std::string_view bytes,
+                                  const std::function<void(LessonLine&&)>& take) {
+  ResultsReading results;
   if (bytes.size() > kMostResultsBytes) {
     results.fault = "larger than " + std::to_string(kMostResultsBytes >> 20) +
                     " MB, more than a results file holds";
@@ -114,7 +115,7 @@ ClassResults read_class_results(std::string_view bytes) {
       }
       ++results.broken_count;
     } else {
-      results.lessons.push_back(std::move(lesson));
+      take(std::move(lesson));
     }
     return true;
   });
@@ -122,6 +123,13 @@ ClassResults read_class_results(std::string_view bytes) {
     results.fault = "not a results file of the lessons: its first line is not \"" +
                     std::string(results_header().substr(0, results_header().size() - 2)) + "\"";
   }
+  return results;
+}
+
+ClassResults read_class_results(std::string_view bytes) {
+  ClassResults results;
+  static_cast<ResultsReading&>(results) = read_class_results(
+      bytes, [&results](LessonLine&& lesson) { results.lessons.push_back(std::move(lesson)); });
   return results;
 }
 

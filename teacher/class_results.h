@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,15 +38,24 @@ struct BrokenLine {
   std::string why;
 };
 
-struct ClassResults {
-  std::vector<LessonLine> lessons;  // in the file's order
-  std::vector<BrokenLine> broken;   // the first kMostBrokenLinesTold
-  int broken_count = 0;             // all of them
-  std::string fault;                // why the file is no results file at all, else ""
+// What reading a results file tells besides its lessons.
+struct ResultsReading {
+  std::vector<BrokenLine> broken;  // the first kMostBrokenLinesTold
+  int broken_count = 0;            // all of them
+  std::string fault;               // why the file is no results file at all, else ""
 };
 
-// Reads a results file's bytes: UTF-8 (with or without its byte-order mark), or, field by
-// field, the one byte a character a spreadsheet saved in its local code page writes.
+struct ClassResults : ResultsReading {
+  std::vector<LessonLine> lessons;  // in the file's order
+};
+
+// Reads a results file's bytes, handing each lesson's line to take in the file's order, so
+// that a report need not hold them all: UTF-8 (with or without its byte-order mark), or,
+// field by field, the one byte a character a spreadsheet saved in its local code page writes.
+ResultsReading read_class_results(std::string_view bytes,
+                                  const std::function<void(LessonLine&&)>& take);
+
+// The same, the lessons kept.
 ClassResults read_class_results(std::string_view bytes);
 
 }  // namespace teacher

@@ -2,7 +2,9 @@
 // sentences most often answered wrong, and the class's average day by day.
 #pragma once
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -43,7 +45,37 @@ struct ClassSummary {
   int broken_count = 0;
 };
 
-// The same pupil is one row whatever the case of the letters typed ("anna" and "Anna").
+// Sums up a class's lessons as they are read, keeping of each only what the report shows
+// (a pupil's scores with their times, a count for each sentence and day), so that a file's
+// lessons are never all held. The same pupil is one row whatever the case of the letters
+// typed ("anna" and "Anna").
+class ClassTally {
+ public:
+  void add(const LessonLine& lesson);
+  // The summary of the lessons added; reading's broken lines go with it.
+  ClassSummary summary(const ResultsReading& reading) const;
+
+ private:
+  struct Pupil {
+    std::string first_name;  // as typed in the latest lesson added
+    std::string last_name;
+    long long latest = 0;                           // when the latest lesson added was done
+    std::vector<std::pair<long long, int>> scores;  // when (2026-03-14T09:26 as a number), percent
+  };
+  struct Sentence {
+    MissedSentence missed;
+    std::map<std::string, int> given;
+  };
+  // A sentence is its drill, bank and number; without a number, its right answer.
+  using SentenceKey = std::tuple<std::string, std::string, int, std::string>;
+
+  int lessons_ = 0;
+  std::map<std::pair<std::string, std::string>, Pupil> pupils_;  // by folded last, first name
+  std::map<SentenceKey, Sentence> sentences_;
+  std::map<std::string, std::pair<int, long>> days_;  // lessons and their percentages' sum
+};
+
+// The summary of results read whole.
 ClassSummary summarise_class(const ClassResults& results);
 
 }  // namespace teacher

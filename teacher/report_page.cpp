@@ -286,13 +286,16 @@ std::string report_fault_page(std::string_view source_name, std::string_view fau
 }
 
 ClassReport class_report(std::string_view bytes, std::string_view source_name) {
-  const ClassResults results = read_class_results(bytes);
-  if (!results.fault.empty())
-    return {.html = {}, .fault = results.fault, .broken = {}, .broken_count = 0};
-  return {.html = report_page(summarise_class(results), source_name),
+  ClassTally tally;
+  const ResultsReading reading =
+      read_class_results(bytes, [&tally](LessonLine&& lesson) { tally.add(lesson); });
+  if (!reading.fault.empty()) {
+    return {.html = {}, .fault = reading.fault, .broken = {}, .broken_count = 0};
+  }
+  return {.html = report_page(tally.summary(reading), source_name),
           .fault = {},
-          .broken = results.broken,
-          .broken_count = results.broken_count};
+          .broken = reading.broken,
+          .broken_count = reading.broken_count};
 }
 
 }  // namespace teacher

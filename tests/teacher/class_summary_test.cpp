@@ -51,14 +51,15 @@ TEST(ClassSummary, APupilsLatestLessonIsTheLastByDate) {
   // Files put together out of order: the 12th's line comes before the 11th's.
   results.lessons = {lesson("2026-03-10T09:00:00+01:00", "ann", 30),
                      lesson("2026-03-12T09:00:00+01:00", "Ann", 70),
-                     lesson("2026-03-11T09:00:00+01:00", "ANN", 90)};
+                     lesson("2026-03-11T09:00:00+01:00", "ANN", 90),
+                     lesson("2026-03-11T10:00:00+01:00", "aNN", 90)};
   const teacher::ClassSummary summary = teacher::summarise_class(results);
   ASSERT_EQ(summary.pupils.size(), 1u);
   EXPECT_EQ(summary.pupils[0].first_name, "Ann");  // as typed in the latest lesson
-  EXPECT_EQ(summary.pupils[0].lessons, 3);
+  EXPECT_EQ(summary.pupils[0].lessons, 4);
   EXPECT_EQ(summary.pupils[0].latest_percent, 70);
   EXPECT_EQ(summary.pupils[0].best_percent, 90);
-  EXPECT_EQ(summary.pupils[0].percents, (std::vector<int>{30, 90, 70}));
+  EXPECT_EQ(summary.pupils[0].percents, (std::vector<int>{30, 90, 90, 70}));
   ASSERT_EQ(summary.days.size(), 3u);
   EXPECT_EQ(summary.days[0].day, "2026-03-10");
   EXPECT_EQ(summary.days[2].day, "2026-03-12");

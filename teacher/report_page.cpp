@@ -23,7 +23,7 @@ constexpr std::string_view kStyle = R"(
   thead th { background: #e8eef4; }
   td.number, th.number { text-align: right; font-variant-numeric: tabular-nums; }
   svg { display: block; max-width: 100%; height: auto; }
-  .scores { width: 9em; }
+  .scores { width: 9em; height: 1.6em; }
   .bar { fill: #2b5d8c; }
   .axis { stroke: #555; stroke-width: 1; }
   .grid { stroke: #ccc; stroke-width: 1; }
@@ -74,7 +74,7 @@ std::string score_bars(const std::vector<int>& percents) {
             std::to_string(height) + "\"/>";
   }
   return "<svg class=\"scores\" viewBox=\"0 0 " + std::to_string(width) +
-         " 30\" role=\"img\" aria-label=\"" + text(label) +
+         " 30\" preserveAspectRatio=\"none\" role=\"img\" aria-label=\"" + text(label) +
          "\"><line class=\"axis\" x1=\"0\" y1=\"30\" x2=\"" + std::to_string(width) +
          "\" y2=\"30\"/>" + bars + "</svg>";
 }
@@ -116,8 +116,8 @@ std::string missed_section(const ClassSummary& summary) {
       "answered wrong</h2>";
   if (summary.missed.empty()) return html + "<p>No wrong answer in these lessons.</p></section>";
   html +=
-      "<p class=\"note\">A sentence is named by its number in the lesson's sentences (its line "
-      "among the bank's sentences for a teacher's bank).</p>"
+      "<p class=\"note\">A sentence is named by its number among its lesson's sentences, as the "
+      "results file names it: sentence 3 of a teacher's bank is the bank's third sentence.</p>"
       "<table id=\"missed\"><thead><tr><th scope=\"col\">Lesson</th>"
       "<th scope=\"col\" class=\"number\">Sentence</th><th scope=\"col\">Right answer</th>"
       "<th scope=\"col\" class=\"number\">Times wrong</th><th scope=\"col\">Wrong answers "

@@ -93,7 +93,12 @@ CheckedBank check_bank(const teacher::BankText& text, std::string_view answer_ke
 }
 
 CheckedBank check_bank(const std::string& file) {
-  return check_bank(teacher::read_bank_file(file), kAnswerKeys);
+  return check_bank(file, teacher::kBankFileMostBytes, teacher::FaultsWanted::All);
+}
+
+CheckedBank check_bank(const std::string& file, std::uintmax_t first_bytes,
+                       teacher::FaultsWanted wanted) {
+  return check_bank(teacher::read_bank_file(file, first_bytes, wanted), kAnswerKeys);
 }
 
 }  // namespace joiner

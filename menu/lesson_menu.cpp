@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <system_error>
 
 #include "menu/menu_settings.h"
+#include "menu/page_screens.h"
 #include "runtime/core/keys.h"
 #include "runtime/core/screen.h"
 #include "runtime/core/text_grid.h"
@@ -17,88 +17,54 @@ namespace {
 
 constexpr int kHeadingRow = 8;
 constexpr int kFirstEntryRow = 10;
-constexpr int kRowsBetweenEntries = 2;  // a blank row between two entries
-// With a teacher's banks listed too, the entries follow each other without blank rows,
-// the frame closes under the last one, and the help follows the frame.
-constexpr int kRowsBetweenEntriesWithBanks = 0;
-constexpr int kLastEntryRowWithBanks = 19;
-constexpr std::size_t kBankFaultMostCharacters = 38;  // two rows, however the words break
+constexpr int kRowsBetweenEntries = 2;  // blank rows between two entries
+constexpr int kFrameLastRow = 17;
+constexpr int kHelpRow = 20;
+// With a teacher's banks listed too, one blank row between entries, which still holds the
+// highlight's rim; the list scrolls in the rows down to kLastEntryRowWithBanks, the marks
+// of more lines above and below it on rows of their own, clear of the rim.
+constexpr int kHeadingRowWithBanks = 7;
+constexpr int kRowsBetweenEntriesWithBanks = 1;
+constexpr int kLastEntryRowWithBanks = 18;
+constexpr int kMoreAboveRow = 8;
+constexpr int kMoreBelowRow = 20;
+constexpr int kFrameLastRowWithBanks = 20;
+constexpr int kHelpRowWithBanks = 22;
 constexpr int kNumberCol = 6;
 constexpr int kTextCol = 9;
 constexpr int kTextWidth = 28;  // lines wrap before column kTextCol + kTextWidth - 1
 constexpr int kEntryLastCol = 36;
 constexpr int kHighlightMarginPx = 4;  // the cyan rim of the highlight around the text
-constexpr int kFrameLastRow = 17;
-constexpr int kHelpRow = 20;
 constexpr int kWindowKeysRow = 24;
+constexpr int kListFirstCol = 2;  // inside the frame
+constexpr int kListLastCol = rt::kTextCols - 1;
 
 constexpr std::string_view kHeading = "Choose a lesson";
 constexpr std::string_view kLeaveText = "Leave";
+constexpr std::string_view kMoreAbove = "more above";
+constexpr std::string_view kMoreBelow = "more below";
+// A bank's line when it cannot be used: the file's name, which the teacher mends.
+constexpr std::string_view kFaultsPrefix = "Faults in ";
+constexpr std::string_view kMisnamedPrefix = "Wrong name: ";
 // The keys, centred one line each under the frame.
 constexpr std::array<std::string_view, 2> kHelpLines = {"Type a number, or move with the arrows",
                                                         "and press Enter.   Esc or Q leaves."};
 constexpr std::string_view kWindowKeys = "Alt+Enter: full screen   Ctrl+M: sound";
 
-// A word wider than an entry's line is cut, so that the entry's rows can be counted and
-// no word is too long to print.
-std::string with_words_cut(std::string_view text) {
-  constexpr std::size_t kMostWord = kTextWidth - 2;
-  std::string cut;
-  std::size_t word = 0;
-  for (char c : text) {
-    word = c == ' ' ? 0 : word + 1;
-    if (word < kMostWord) {
-      cut.push_back(c);
-    } else if (word == kMostWord) {
-      cut += "~";
-    }
-  }
-  return cut;
-}
-
-// "Seaside tenses (tense)"; a bank with faults shows its first, named by the file's name
-// alone, as far as two rows go.
-std::string bank_entry_text(const BankChoice& bank) {
-  if (bank.check.faults.empty()) return bank.check.title + " (" + bank.program + ")";
-  const std::string faults = teacher::describe_bank_faults(bank.file, bank.check.faults);
-  std::string first = faults.substr(0, faults.find('\n'));
-  if (first.rfind(bank.file, 0) == 0) {
-    first.replace(0, bank.file.size(), std::filesystem::path(bank.file).filename().string());
-  }
-  const std::string shown = with_words_cut(teacher::screen_text_of(first));
-  const std::size_t room = kBankFaultMostCharacters;
-  return shown.size() <= room ? shown : shown.substr(0, room) + "...";
+// "Seaside tenses (tense)"; a bank that cannot be used shows its file's name, cut to the
+// one line a bank has.
+std::string bank_entry_text(const ListedBank& bank) {
+  if (bank.ready) return bank.title + " (" + bank.program + ")";
+  constexpr std::size_t kMost = kTextWidth - 1;
+  std::string text = std::string(bank.program.empty() ? kMisnamedPrefix : kFaultsPrefix) +
+                     teacher::screen_text_of(std::filesystem::path(bank.file).filename().string());
+  return text.size() <= kMost ? text : text.substr(0, kMost - 1) + "~";
 }
 
 }  // namespace
 
-std::vector<BankChoice> find_banks(std::span<const std::filesystem::path> folders,
-                                   std::span<const LessonChoice> lessons) {
-  std::vector<BankChoice> banks;
-  for (const std::filesystem::path& folder : folders) {
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-      files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const std::filesystem::path& file : files) {
-      const std::string name = file.filename().string();
-      for (const LessonChoice& lesson : lessons) {
-        if (lesson.check_bank == nullptr || !teacher::is_bank_file_of(name, lesson.program)) {
-          continue;
-        }
-        banks.push_back(
-            {std::string(lesson.program), file.string(), lesson.check_bank(file.string())});
-      }
-    }
-  }
-  return banks;
-}
-
 LessonMenu::LessonMenu(rt::Console& console, std::span<const LessonChoice> lessons,
-                       std::vector<BankChoice> banks, std::string results,
+                       std::vector<ListedBank> banks, std::string results,
                        std::string results_fault, std::string notice)
     : con_(console),
       layout_(console, kLayout),
@@ -106,7 +72,9 @@ LessonMenu::LessonMenu(rt::Console& console, std::span<const LessonChoice> lesso
       banks_(std::move(banks)),
       results_(std::move(results)),
       results_fault_(std::move(results_fault)),
-      notice_(std::move(notice)) {}
+      notice_(std::move(notice)) {
+  place_entries();
+}
 
 void LessonMenu::run() {
   draw_screen();
@@ -114,6 +82,8 @@ void LessonMenu::run() {
     const std::string key = con_.wait_for_key();
     if (key == rt::kEscapeKey || key == "q" || key == "Q") return;
     const int count = static_cast<int>(entries_.size());
+    // A page of lines: as many as are shown, less the one kept in sight.
+    const int page = std::max(1, static_cast<int>(shown_.size()) - 1);
     const char number = con_.character_taken(
         key, [&](char c) { return entry_for_number_key(std::string_view(&c, 1)) >= 0; });
     if (number != 0) {
@@ -126,6 +96,10 @@ void LessonMenu::run() {
       move_highlight((highlighted_ + count - 1) % count);
     } else if (rt::is_extended_key(key, rt::ScanCode::Down)) {
       move_highlight((highlighted_ + 1) % count);
+    } else if (rt::is_extended_key(key, rt::ScanCode::PageUp)) {
+      move_highlight(std::max(0, highlighted_ - page));
+    } else if (rt::is_extended_key(key, rt::ScanCode::PageDown)) {
+      move_highlight(std::min(count - 1, highlighted_ + page));
     }
   }
 }
@@ -135,16 +109,12 @@ void LessonMenu::draw_screen() {
   con_.set_screen();
   layout_.draw_title_picture();
 
-  layout_.print_centred(kHeadingRow, kHeading);
+  layout_.print_centred(banks_.empty() ? kHeadingRow : kHeadingRowWithBanks, kHeading);
 
-  place_entries();
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    draw_entry(entries_[i], static_cast<int>(i) == highlighted_);
-  }
-  const int frame_last_row = banks_.empty() ? kFrameLastRow : entries_.back().last_row + 1;
-  layout_.draw_sentence_frame(frame_last_row);
+  draw_list();
+  layout_.draw_sentence_frame(banks_.empty() ? kFrameLastRow : kFrameLastRowWithBanks);
 
-  int row = banks_.empty() ? kHelpRow : frame_last_row + 2;
+  int row = banks_.empty() ? kHelpRow : kHelpRowWithBanks;
   for (const std::string_view help : kHelpLines) layout_.print_centred(row++, help);
 
   layout_.print_centred(kWindowKeysRow, kWindowKeys, shell::LineEnd::KeptOnLine);
@@ -159,77 +129,116 @@ void LessonMenu::draw_screen() {
 }
 
 void LessonMenu::read_highlighted_line() {
+  const Shown* shown = shown_entry(highlighted_);
   const Entry& entry = entries_[static_cast<std::size_t>(highlighted_)];
-  con_.read_aloud().sentence(entry.number + ". " + entry.text);
+  con_.read_aloud().sentence((shown ? shown->number : std::string()) + ". " + entry.text);
 }
 
-// Each entry's text wrapped to the width, the rows it takes, a blank row between entries.
+// Each entry's text and the rows it takes as print_paragraph wraps it to the width.
 void LessonMenu::place_entries() {
   entries_.clear();
-  int row = kFirstEntryRow;
   const auto add = [&](std::string_view text) {
-    // The rows the text takes as print_paragraph wraps it; its words are cut to fit.
     const int lines =
         shell::paragraph_line_count(text, kTextWidth, kLayout.break_characters).value_or(1);
-    Entry entry{" " + std::to_string(entries_.size() + 1), std::string(text), row, row + lines - 1};
-    row =
-        entry.last_row + (banks_.empty() ? kRowsBetweenEntries : kRowsBetweenEntriesWithBanks) + 1;
-    entries_.push_back(std::move(entry));
+    entries_.push_back({std::string(text), lines});
   };
   for (const LessonChoice& lesson : lessons_) add(lesson.drills);
-  // As many banks as the screen has rows for, the line to leave below them.
-  std::vector<BankChoice> shown;
-  for (BankChoice& bank : banks_) {
-    add(bank_entry_text(bank));
-    if (entries_.back().last_row >= kLastEntryRowWithBanks) {
-      entries_.pop_back();
-      break;
-    }
-    row = entries_.back().last_row + kRowsBetweenEntriesWithBanks + 1;
-    shown.push_back(std::move(bank));
-  }
-  banks_ = std::move(shown);
+  for (const ListedBank& bank : banks_) add(bank_entry_text(bank));
   add(kLeaveText);
+  place_shown();
+}
+
+void LessonMenu::place_shown() {
+  shown_.clear();
+  const int gap = banks_.empty() ? kRowsBetweenEntries : kRowsBetweenEntriesWithBanks;
+  // Without banks every entry fits; with them, as many as the rows down to the last hold.
+  const int last_row = banks_.empty() ? rt::kTextRows : kLastEntryRowWithBanks;
+  int row = kFirstEntryRow;
+  for (int i = first_shown_; i < static_cast<int>(entries_.size()); ++i) {
+    const int rows = entries_[static_cast<std::size_t>(i)].rows;
+    if (row + rows - 1 > last_row && !shown_.empty()) break;
+    shown_.push_back({i, " " + std::to_string(shown_.size() + 1), row, row + rows - 1});
+    row += rows + gap;
+  }
+}
+
+void LessonMenu::draw_list() {
+  if (!banks_.empty()) {
+    // The list's rows blanked, the rims between them too, and the marks, right-aligned
+    // with the highlight's end.
+    const std::string blanks(static_cast<std::size_t>(kListLastCol - kListFirstCol + 1), ' ');
+    con_.draw_line((kListFirstCol - 1) * rt::kCellSize, (kMoreAboveRow - 1) * rt::kCellSize,
+                   kListLastCol * rt::kCellSize - 1, kMoreBelowRow * rt::kCellSize - 1, rt::kBlack,
+                   rt::LineKind::FilledBox);
+    for (int row = kMoreAboveRow; row <= kMoreBelowRow; ++row) {
+      con_.locate(row, kListFirstCol);
+      con_.print_text(blanks, false);
+    }
+    const int mark_col = kEntryLastCol - static_cast<int>(kMoreAbove.size()) + 1;
+    if (first_shown_ > 0) layout_.print_at(kMoreAboveRow, mark_col, kMoreAbove);
+    if (shown_.back().entry + 1 < static_cast<int>(entries_.size())) {
+      layout_.print_at(kMoreBelowRow, mark_col, kMoreBelow);
+    }
+  }
+  for (const Shown& shown : shown_) draw_entry(shown, shown.entry == highlighted_);
 }
 
 // The entry's rows, blank or on a cyan box, and its number and text over them.
-void LessonMenu::draw_entry(const Entry& entry, bool highlighted) {
-  // Entries without a blank row between them have no rim above and below: it would cover
-  // the neighbour's letters.
-  const int rim = banks_.empty() ? kHighlightMarginPx : 0;
+void LessonMenu::draw_entry(const Shown& shown, bool highlighted) {
   const int x1 = (kNumberCol - 2) * rt::kCellSize - kHighlightMarginPx;
   const int x2 = kEntryLastCol * rt::kCellSize + kHighlightMarginPx - 1;
-  const int y1 = (entry.first_row - 1) * rt::kCellSize - rim;
-  const int y2 = entry.last_row * rt::kCellSize + rim - 1;
+  const int y1 = (shown.first_row - 1) * rt::kCellSize - kHighlightMarginPx;
+  const int y2 = shown.last_row * rt::kCellSize + kHighlightMarginPx - 1;
   con_.draw_line(x1, y1, x2, y2, highlighted ? rt::kCyan : rt::kBlack, rt::LineKind::FilledBox);
   // Blank cells first, so the box shows as an even rim around the text.
   const std::string blanks(static_cast<std::size_t>(kEntryLastCol - kNumberCol + 2), ' ');
-  for (int row = entry.first_row; row <= entry.last_row; ++row) {
+  for (int row = shown.first_row; row <= shown.last_row; ++row) {
     con_.locate(row, kNumberCol - 1);
     con_.print_text(blanks, false);
   }
-  con_.locate(entry.first_row, kNumberCol - 1);
-  con_.print_text(entry.number, false);
-  layout_.print_paragraph({.text = entry.text,
-                           .row = entry.first_row,
+  con_.locate(shown.first_row, kNumberCol - 1);
+  con_.print_text(shown.number, false);
+  layout_.print_paragraph({.text = entries_[static_cast<std::size_t>(shown.entry)].text,
+                           .row = shown.first_row,
                            .left = kTextCol,
                            .width = kTextWidth,
                            .spacing = shell::Spacing::Single});
 }
 
+const LessonMenu::Shown* LessonMenu::shown_entry(int entry) const {
+  for (const Shown& shown : shown_) {
+    if (shown.entry == entry) return &shown;
+  }
+  return nullptr;
+}
+
 void LessonMenu::move_highlight(int to) {
   if (to == highlighted_) return;
-  draw_entry(entries_[static_cast<std::size_t>(highlighted_)], false);
+  const int was = highlighted_;
   highlighted_ = to;
-  draw_entry(entries_[static_cast<std::size_t>(highlighted_)], true);
+  if (const Shown* shown = shown_entry(to)) {
+    draw_entry(*shown_entry(was), false);
+    draw_entry(*shown, true);
+  } else {
+    // Scrolled as little as brings the line into sight.
+    if (to < first_shown_) {
+      first_shown_ = to;
+      place_shown();
+    }
+    while (shown_entry(to) == nullptr) {
+      ++first_shown_;
+      place_shown();
+    }
+    draw_list();
+  }
   con_.locate(1, 1);
   read_highlighted_line();
 }
 
 int LessonMenu::entry_for_number_key(std::string_view key) const {
   if (key.size() != 1 || key[0] < '1' || key[0] > '9') return -1;
-  const int entry = key[0] - '1';
-  return entry < static_cast<int>(entries_.size()) ? entry : -1;
+  const auto line = static_cast<std::size_t>(key[0] - '1');
+  return line < shown_.size() ? shown_[line].entry : -1;
 }
 
 void LessonMenu::start_lesson(int entry) {
@@ -241,15 +250,33 @@ void LessonMenu::start_lesson(int entry) {
     con_.run_program(lessons_[static_cast<std::size_t>(entry)].program, std::move(arguments));
   }
   if (entry < lesson_count + bank_count) {
-    const BankChoice& bank = banks_[static_cast<std::size_t>(entry - lesson_count)];
-    if (bank.check.faults.empty()) {
-      arguments.insert(arguments.begin(), {"--bank", bank.file});
-      con_.run_program(bank.program, std::move(arguments));
+    const ListedBank& bank = banks_[static_cast<std::size_t>(entry - lesson_count)];
+    const std::string name = std::filesystem::path(bank.file).filename().string();
+    const auto lesson = std::find_if(lessons_.begin(), lessons_.end(), [&](const LessonChoice& l) {
+      return l.program == bank.program;
+    });
+    if (lesson == lessons_.end() || lesson->check_bank == nullptr) {
+      show_faults(teacher::describe_bank_faults(name, {{0, misnamed_fault(lessons_)}}));
+      return;
     }
-    con_.beep();  // a bank with faults cannot be started: its line tells why
-    return;
+    // Checked whole now, whatever the list found: the file may have changed since.
+    const teacher::CheckedBank<> checked =
+        lesson->check_bank(bank.file, teacher::kBankFileMostBytes, teacher::FaultsWanted::All);
+    if (!checked.faults.empty()) {
+      show_faults(teacher::describe_bank_faults(name, checked.faults));
+      return;
+    }
+    arguments.insert(arguments.begin(), {"--bank", bank.file});
+    con_.run_program(bank.program, std::move(arguments));
   }
   throw rt::ProgramExit{rt::ProgramExit::Kind::Quit, {}};  // the line to leave
+}
+
+// The bank's faults on a screen of their own; a key comes back to the menu as it was.
+void LessonMenu::show_faults(const std::string& faults) {
+  con_.beep();
+  show_bank_faults(con_, faults, FaultsEnd::KeyGoesOn);
+  draw_screen();
 }
 
 }  // namespace menu

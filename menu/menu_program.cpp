@@ -1,5 +1,8 @@
 #include "menu/menu_program.h"
 
+#include <any>
+#include <memory>
+
 #include "runtime/core/messages.h"
 #include "runtime/start/options.h"
 #include "shell/layout.h"
@@ -26,9 +29,19 @@ rt::DrillProgram menu_program(std::span<const LessonChoice> lessons) {
             // Checked at each start of the menu: the teacher sees the fault before a lesson.
             std::string results_fault =
                 shell::results_fault_at_start(rt::kMenuProgram.name, files.results);
-            return {[lessons, files, results_fault](rt::Console& console) {
+            // What the listings found lasts as long as the loop keeps it: a bank unchanged
+            // since the last listing is not read again when the menu comes back.
+            auto memory = std::make_shared<BankListMemory>();
+            if (files.kept != nullptr) {
+              if (const auto* kept = std::any_cast<std::shared_ptr<BankListMemory>>(files.kept)) {
+                memory = *kept;
+              } else {
+                *files.kept = memory;
+              }
+            }
+            return {[lessons, files, results_fault, memory](rt::Console& console) {
                       LessonMenu lesson_menu(
-                          console, lessons, find_banks(files.bank_folders, lessons),
+                          console, lessons, memory->list(files.bank_folders, lessons),
                           files.results.value_or(""), results_fault, files.notice);
                       lesson_menu.run();
                     },

@@ -16,9 +16,11 @@ namespace {
 constexpr std::array<menu::LessonChoice, 2> kLessons = {{
     // Each drill's check of a bank file, its records left out: the list keeps no more.
     {rt::kTenseProgram.name, "The six tenses",
-     [](const std::string& file) -> teacher::CheckedBank<> { return tense::check_bank(file); }},
+     [](const std::string& file, std::uintmax_t first_bytes, teacher::FaultsWanted wanted)
+         -> teacher::CheckedBank<> { return tense::check_bank(file, first_bytes, wanted); }},
     {rt::kJoinerProgram.name, "Linking verbs and predicate complements",
-     [](const std::string& file) -> teacher::CheckedBank<> { return joiner::check_bank(file); }},
+     [](const std::string& file, std::uintmax_t first_bytes, teacher::FaultsWanted wanted)
+         -> teacher::CheckedBank<> { return joiner::check_bank(file, first_bytes, wanted); }},
 }};
 
 }  // namespace

@@ -115,13 +115,14 @@ std::optional<std::string> length_fault(std::string_view name, std::string_view 
          " characters; at most " + std::to_string(most_characters) + " fit " + std::string(place);
 }
 
-BankText read_bank_text(std::string_view utf8) {
+BankText read_bank_text(std::string_view utf8, TextEnd text_end, FaultsWanted wanted) {
   BankText bank;
   utf8 = rt::without_byte_order_mark(utf8);
   bool title_seen = false;
   std::size_t sentence_count = 0;
   int line = 0;
   while (!utf8.empty()) {
+    if (wanted == FaultsWanted::First && !bank.faults.empty()) return bank;
     ++line;
     const auto end = utf8.find('\n');
     std::string_view raw = utf8.substr(0, end);
@@ -173,6 +174,10 @@ BankText read_bank_text(std::string_view utf8) {
     bank.sentences.push_back(std::move(sentence));
   }
   bank.last_line = line;
+  if (text_end == TextEnd::MoreFollows) {
+    bank.to_the_end = false;
+    return bank;
+  }
   if (!title_seen) bank.faults.push_back({std::max(line, 1), "the title line is missing"});
   if (sentence_count < kBankFewestSentences) {
     bank.faults.push_back(
@@ -183,7 +188,8 @@ BankText read_bank_text(std::string_view utf8) {
   return bank;
 }
 
-BankText read_bank_file(const std::filesystem::path& file) {
+BankText read_bank_file(const std::filesystem::path& file, std::uintmax_t first_bytes,
+                        FaultsWanted wanted) {
   BankText unreadable;
   const auto refuse = [&unreadable](std::string what) {
     unreadable.faults.push_back({0, std::move(what)});
@@ -203,8 +209,9 @@ BankText read_bank_file(const std::filesystem::path& file) {
   }
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return refuse(std::string("cannot be read: ") + std::strerror(errno));
+  const bool whole = first_bytes >= size;
   // One byte more than it had: a file that grew meanwhile is read no further than the limit.
-  std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+  std::string bytes(static_cast<std::size_t>(whole ? size + 1 : first_bytes), '\0');
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -219,7 +226,10 @@ BankText read_bank_file(const std::filesystem::path& file) {
   }
   ::close(fd);
   bytes.resize(std::min(got, static_cast<std::size_t>(size)));  // it may have shrunk meanwhile
-  return read_bank_text(bytes);
+  if (whole || got < first_bytes) return read_bank_text(bytes, TextEnd::FileEnds, wanted);
+  // The line cut at the end of the look is left for the next, longer look.
+  bytes.resize(bytes.rfind('\n') == std::string::npos ? 0 : bytes.rfind('\n') + 1);
+  return read_bank_text(bytes, TextEnd::MoreFollows, wanted);
 }
 
 std::string describe_bank_faults(const std::string& file_name, std::vector<BankFault> faults) {

@@ -41,12 +41,22 @@ struct BankText {
   std::vector<BankLine> sentences;
   int last_line = 0;  // the number of lines in the file
   std::vector<BankFault> faults;
+  bool to_the_end = true;  // false when only the file's first lines were read
 };
+
+// Whether a text is the whole file, or only its first lines: those have no faults of the
+// file's end (too few sentences, no title at all), which the rest may mend.
+enum class TextEnd { FileEnds, MoreFollows };
+
+// Whether a bank's text is read for all its faults (the lesson's check, which the teacher
+// reads) or only to its first (a list of banks asks only whether the bank can be used).
+enum class FaultsWanted { All, First };
 
 // Splits the text of a bank file into its title and sentence lines and finds the faults
 // that do not depend on the drill: text that is not UTF-8, characters the screen cannot
 // show, a missing or over-long title, and the number of sentences.
-BankText read_bank_text(std::string_view utf8);
+BankText read_bank_text(std::string_view utf8, TextEnd end = TextEnd::FileEnds,
+                        FaultsWanted wanted = FaultsWanted::All);
 
 // A bank after its drill's checks. CheckedBank<> is what every drill's bank has: its title
 // and its faults, which is all the menu's list keeps.
@@ -88,8 +98,11 @@ std::optional<std::string> length_fault(std::string_view name, std::string_view 
 bool same_ignoring_case(std::string_view a, std::string_view b);
 
 // Reads the file (a regular file of at most kBankFileMostBytes); a file that cannot be
-// read gives one fault on line 0.
-BankText read_bank_file(const std::filesystem::path& file);
+// read gives one fault on line 0. With first_bytes, no more than the whole lines within
+// the file's first first_bytes bytes are read: a look at its start, for a list of banks.
+BankText read_bank_file(const std::filesystem::path& file,
+                        std::uintmax_t first_bytes = kBankFileMostBytes,
+                        FaultsWanted wanted = FaultsWanted::All);
 
 // "FILE:LINE: what is wrong", one fault a line, sorted by line, with at most
 // kFaultsListed of them and a last line counting the others.

@@ -169,7 +169,12 @@ CheckedBank check_bank(const teacher::BankText& text,
 }
 
 CheckedBank check_bank(const std::string& file) {
-  return check_bank(teacher::read_bank_file(file), [](char c) {
+  return check_bank(file, teacher::kBankFileMostBytes, teacher::FaultsWanted::All);
+}
+
+CheckedBank check_bank(const std::string& file, std::uintmax_t first_bytes,
+                       teacher::FaultsWanted wanted) {
+  return check_bank(teacher::read_bank_file(file, first_bytes, wanted), [](char c) {
     return shell::in_default_key_set(static_cast<unsigned char>(c));
   });
 }

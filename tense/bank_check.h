@@ -22,5 +22,9 @@ CheckedBank check_bank(const teacher::BankText& text,
 
 // A teacher's bank file read and checked as the lesson reads it.
 CheckedBank check_bank(const std::string& file);
+// Only the whole lines in the file's first first_bytes bytes, checked alike, for all their
+// faults or up to the first.
+CheckedBank check_bank(const std::string& file, std::uintmax_t first_bytes,
+                       teacher::FaultsWanted wanted);
 
 }  // namespace tense

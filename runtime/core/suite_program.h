@@ -3,6 +3,7 @@
 // describe programs this way, through the console alone.
 #pragma once
 
+#include <any>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,6 +28,10 @@ inline constexpr ProgramName kMenuProgram{"menu", "Grammar drills"};
 inline constexpr ProgramName kTenseProgram{"tense", "Grammar drills: the six tenses"};
 inline constexpr ProgramName kJoinerProgram{"joiner", "Grammar drills: linking verbs"};
 
+// What a program keeps from one of its runs to the next in one process (the menu: what it
+// learnt of each bank it listed). The program loop's front end holds one for each program.
+using KeptAcrossRuns = std::any;
+
 // What a teacher may give a lesson: a sentence bank of their own and the class results
 // file; and where the menu looks for bank files.
 struct LessonFiles {
@@ -34,6 +39,7 @@ struct LessonFiles {
   std::optional<std::string> results;
   std::vector<std::filesystem::path> bank_folders;
   std::string notice = {};  // why the lesson chosen last could not start, for the menu to show
+  KeptAcrossRuns* kept = nullptr;  // null where no run follows (the headless mode)
 };
 
 using ProgramRun = std::function<void(Console&)>;  // one whole run; ends by throwing ProgramExit

@@ -140,15 +140,18 @@ int drill_main(int argc, char** argv, const DrillProgram& given_program,
   if (program.offers_programs) {
     for (const std::string& fault : folders.bank_faults) tell(program.name, fault);
   }
+  // Lives as long as the process runs programs: the menu keeps what it read of each bank.
+  KeptByProgram kept;
   // A bank with faults starts nothing: the teacher reads them all at once.
-  if (const std::string faults = with_lesson_files(parsed.options, folders.banks, program);
+  if (const std::string faults =
+          with_lesson_files(parsed.options, folders.banks, program, {}, &kept[program.name]);
       !faults.empty()) {
     tell_lines(faults);
     return kStatusUsage;
   }
   try {
     return parsed.options.headless ? run_headless(parsed.options, program, closed)
-                                   : run_in_window(parsed.options, program, suite);
+                                   : run_in_window(parsed.options, program, suite, kept);
   } catch (const ProgramExit&) {
     return kStatusOk;  // an exit thrown outside a run (e.g. while a console starts)
   } catch (const std::exception& error) {

@@ -35,7 +35,8 @@ std::string run_line(const ProgramExit& exit) {
 
 std::string with_lesson_files(const DrillOptions& options,
                               const std::vector<std::filesystem::path>& bank_folders,
-                              DrillProgram& program, const std::string& notice) {
+                              DrillProgram& program, const std::string& notice,
+                              KeptAcrossRuns* kept) {
   if (!program.take_files) {
     if (options.bank_file || options.results_file) {
       return program.name + ": takes no --bank or --results\n";
@@ -43,7 +44,7 @@ std::string with_lesson_files(const DrillOptions& options,
     return {};
   }
   FilesTaken taken =
-      program.take_files({options.bank_file, options.results_file, bank_folders, notice});
+      program.take_files({options.bank_file, options.results_file, bank_folders, notice, kept});
   if (taken.faults.empty()) program.run = std::move(taken.run);
   return taken.faults;
 }
@@ -83,7 +84,7 @@ int run_programs(FrontEnd& front_end, const DrillProgram& first, const DrillOpti
       const std::string notice =
           "Cannot start " + exit.program + ": " + why_not.substr(0, why_not.find(": "));
       with_lesson_files(program_options, front_end.folders(program_options, program.name).banks,
-                        program, notice);
+                        program, notice, &front_end.kept_by(program.name));
       front_end.display().beep();
       continue;
     }
@@ -94,8 +95,9 @@ int run_programs(FrontEnd& front_end, const DrillProgram& first, const DrillOpti
     }
     // A bank that went wrong since the menu listed it: told, and the same program again.
     DrillProgram configured = *next;
-    if (const std::string faults = with_lesson_files(
-            next_options, front_end.folders(next_options, configured.name).banks, configured);
+    if (const std::string faults =
+            with_lesson_files(next_options, front_end.folders(next_options, configured.name).banks,
+                              configured, {}, &front_end.kept_by(configured.name));
         !faults.empty()) {
       tell_lines(faults);
       continue;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "runtime/start/program_folders.h"
 
 namespace rt {
+
+// What each program keeps across its runs, by its name, as long as the process runs them.
+using KeptByProgram = std::map<std::string, KeptAcrossRuns>;
 
 class FrontEnd {
  public:
@@ -33,6 +37,8 @@ class FrontEnd {
   virtual EventSink* lesson_results() { return nullptr; }
   // A program's run has ended, before any hand-over to the next.
   virtual void program_ended() {}
+  // What the program of that name keeps across its runs, held by what lasts the whole run.
+  virtual KeptAcrossRuns& kept_by(const std::string& program) = 0;
 };
 
 // The program on the teacher's files the options name (a program that takes files gets
@@ -40,7 +46,8 @@ class FrontEnd {
 // lines), or "".
 std::string with_lesson_files(const DrillOptions& options,
                               const std::vector<std::filesystem::path>& bank_folders,
-                              DrillProgram& program, const std::string& notice = {});
+                              DrillProgram& program, const std::string& notice = {},
+                              KeptAcrossRuns* kept = nullptr);
 
 // Tells the event sink of the hand-over, then reports whether the name may be started at all.
 bool announce_program(EventSink& events, const DrillProgram& program, const ProgramExit& exit);

@@ -16,8 +16,9 @@ constexpr int kStatusFailure = 1;
 
 class WindowFrontEnd final : public FrontEnd {
  public:
-  WindowFrontEnd(std::unique_ptr<WindowBackend> window, std::span<const DrillProgram> suite)
-      : window_(std::move(window)), suite_(suite) {}
+  WindowFrontEnd(std::unique_ptr<WindowBackend> window, std::span<const DrillProgram> suite,
+                 KeptByProgram& kept)
+      : window_(std::move(window)), suite_(suite), kept_(kept) {}
 
   LiveDisplay& display() override { return *window_; }
 
@@ -40,6 +41,8 @@ class WindowFrontEnd final : public FrontEnd {
     return folder ? why_not_startable(*folder, name) : "the folder of this program is unknown";
   }
 
+  KeptAcrossRuns& kept_by(const std::string& program) override { return kept_[program]; }
+
   std::string start_other(const ProgramExit& exit, const DrillOptions&) override {
     // The window closes before the other program opens its own.
     window_ = nullptr;
@@ -51,12 +54,13 @@ class WindowFrontEnd final : public FrontEnd {
  private:
   std::unique_ptr<WindowBackend> window_;
   std::span<const DrillProgram> suite_;
+  KeptByProgram& kept_;
 };
 
 }  // namespace
 
 int run_in_window(const DrillOptions& options, const DrillProgram& first,
-                  std::span<const DrillProgram> suite) {
+                  std::span<const DrillProgram> suite, KeptByProgram& kept) {
   WindowOptions window = options.window;
   window.title = first.title;
   window.program_name = first.name;
@@ -66,7 +70,7 @@ int run_in_window(const DrillOptions& options, const DrillProgram& first,
     tell(first.name, "cannot open a window: " + error);
     return kStatusFailure;
   }
-  WindowFrontEnd front_end(std::move(backend), suite);
+  WindowFrontEnd front_end(std::move(backend), suite, kept);
   return run_programs(front_end, first, options);
 }
 

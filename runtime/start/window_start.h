@@ -7,11 +7,13 @@
 
 #include "runtime/start/options.h"
 #include "runtime/start/program.h"
+#include "runtime/start/program_loop.h"
 
 namespace rt {
 
-// Returns the process's exit status.
+// kept: what the programs keep across their runs, the first's already given it. Returns
+// the process's exit status.
 int run_in_window(const DrillOptions& options, const DrillProgram& first,
-                  std::span<const DrillProgram> suite);
+                  std::span<const DrillProgram> suite, KeptByProgram& kept);
 
 }  // namespace rt

@@ -173,6 +173,7 @@ class PageFrontEnd final : public FrontEnd {
     return kNoSuchProgram;
   }
   EventSink* lesson_results() override { return &platform_results_; }
+  KeptAcrossRuns& kept_by(const std::string& program) override { return kept_[program]; }
   // A platform's session is the lesson the page was opened for: it ends when the pupil
   // leaves that lesson (or the page goes, which the page itself sees).
   void program_ended() override { page::finish_platform_session(); }
@@ -228,7 +229,9 @@ class PageFrontEnd final : public FrontEnd {
     options.bank_file = step.then.bank;
     options.read_aloud = read_aloud_;
     const std::vector<std::filesystem::path> banks = folders(options, program.name).banks;
-    if (const std::string faults = with_lesson_files(options, banks, program); !faults.empty()) {
+    if (const std::string faults =
+            with_lesson_files(options, banks, program, {}, &kept_by(program.name));
+        !faults.empty()) {
       return {Step::Kind::Faults, before, faults, step.faults_stay};
     }
     backend_->hand_over(program.name, program.title);
@@ -301,6 +304,7 @@ class PageFrontEnd final : public FrontEnd {
   const bool read_aloud_ = told_address_value("read", first_.program) == "1";  // as --read-aloud
   std::unique_ptr<PageBackend> backend_;
   PlatformResults platform_results_;
+  KeptByProgram kept_;  // what the programs keep across their runs, as long as the page
   // Runs nothing: the loop ends, and the page says goodbye under the suite's own title.
   DrillProgram leaving_{kLeavingName, std::string(kMenuProgram.title), [](Console&) {}};
 };

@@ -97,7 +97,9 @@ TEST(PageScreens, ABankWithFaultsOfTheAddressAsThePageShowsIt) {
   const auto tense = std::find_if(suite::lessons().begin(), suite::lessons().end(),
                                   [](const menu::LessonChoice& l) { return l.program == "tense"; });
   ASSERT_NE(tense, suite::lessons().end());
-  const std::string faults = teacher::describe_bank_faults(file, tense->check_bank(file).faults);
+  const std::string faults = teacher::describe_bank_faults(
+      file,
+      tense->check_bank(file, teacher::kBankFileMostBytes, teacher::FaultsWanted::All).faults);
   std::filesystem::current_path(before);
   ASSERT_NE(faults, "");
   rt::HeadlessConsole headless(12 * 3600.0, kDataDir);

@@ -366,8 +366,12 @@ TEST(LessonFiles, TheMenuListsTheBanksAndStartsOne) {
   work.write("data/banks/notes.txt", "not a bank: no drill in its name\n");
   const fs::path results = work / "class.csv";
   const fs::path screen = work / "menu.txt";
+  const fs::path faults_screen = work / "faults.txt";
+  // Up from the first line wraps to Leave, the list scrolled to it; up once more is the
+  // bank with faults, whose faults show; a key comes back, and the bank shown second starts.
   const fs::path script =
-      work.write("menu.script", "dump " + screen.string() + "\ntype 4\ntype 5\n");
+      work.write("menu.script", "dump " + screen.string() + "\nkey up\nkey up\nkey enter\ndump " +
+                                    faults_screen.string() + "\nkey space\ntype 2\n");
   // No bank of the machine's own folders is listed.
   const std::string command =
       "XDG_CONFIG_HOME=" + quoted_path(work.path()) + " XDG_DATA_HOME=" + quoted_path(work.path()) +
@@ -381,23 +385,26 @@ TEST(LessonFiles, TheMenuListsTheBanksAndStartsOne) {
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
   EXPECT_EQ(::pclose(pipe), 0);
 
+  // The banks ready by title, then those that cannot be used; as many as fit.
   const std::vector<std::string> expected_rows = {
-      "#    1  The six tenses                 |", "#    2  Linking verbs and predicate    |",
-      "#       complements                    |", "#    3  Animal sentences (joiner)      |",
-      "#    4  owls.joiner.txt:2: 1           |", "#       sentence; a lesso...           |",
-      "#    5  Seaside tenses (tense)         |", "#    6  Leave                          |",
+      "#    1  The six tenses                 |", "#                                      |",
+      "#    2  Linking verbs and predicate    |", "#       complements                    |",
+      "#                                      |", "#    3  Animal sentences (joiner)      |",
+      "#                                      |", "#    4  Seaside tenses (tense)         |",
+      "#                                      |", "#                                      |",
+      "#                         more below   |",
   };
   std::vector<std::string> rows;
-  for (int row = 10; row <= 17; ++row) rows.push_back(dump_row(screen, row));
+  for (int row = 10; row <= 20; ++row) rows.push_back(dump_row(screen, row));
   EXPECT_EQ(rows, expected_rows);
-  // 4 has faults: a beep, and the menu waits on; 5 starts tense on its bank.
+  EXPECT_EQ(dump_row(faults_screen, 10).substr(0, 33), "#owls.joiner.txt:2: 1 sentence; a");
+  // The bank with faults: a beep and its faults; then the second line shown starts tense.
   const std::vector<std::string> events = lines_of(out);
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(events[events.size() - 2], "ready");
-  EXPECT_NE(
-      out.find("beep\nready\nrun tense --bank " + (data / "banks" / "seaside.tense.txt").string() +
-               " --results " + results.string() + "\n"),
-      std::string::npos)
+  EXPECT_NE(out.find("ready\nbeep\npicture menu.pic loaded\nready\n"), std::string::npos) << out;
+  EXPECT_EQ(events.back(), "run tense --bank " + (data / "banks" / "seaside.tense.txt").string() +
+                               " --results " + results.string())
       << out;
 }
 

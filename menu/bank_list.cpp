@@ -1,0 +1,106 @@
+#include "menu/bank_list.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+#include <tuple>
+
+namespace menu {
+
+namespace {
+
+// The first look at a bank: its title and first sentences, where most faults show.
+constexpr std::uintmax_t kFirstLook = 4 * 1024;
+constexpr std::string_view kTextEnding = ".txt";
+
+bool ends_in_txt(std::string_view name) {
+  return name.size() >= kTextEnding.size() &&
+         teacher::same_ignoring_case(name.substr(name.size() - kTextEnding.size()), kTextEnding);
+}
+
+std::string lower_case(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+}  // namespace
+
+ListedBank look_at_bank(const LessonChoice& lesson, const std::string& file,
+                        std::uintmax_t file_size) {
+  ListedBank listed{std::string(lesson.program), file, {}, false};
+  // A fault in the first lines is a fault of the bank, whatever follows them.
+  if (file_size > kFirstLook &&
+      !lesson.check_bank(file, kFirstLook, teacher::FaultsWanted::First).faults.empty()) {
+    return listed;
+  }
+  const teacher::CheckedBank<> bank =
+      lesson.check_bank(file, teacher::kBankFileMostBytes, teacher::FaultsWanted::First);
+  listed.ready = bank.faults.empty();
+  if (listed.ready) listed.title = bank.title;
+  return listed;
+}
+
+std::vector<ListedBank> BankListMemory::list(std::span<const std::filesystem::path> folders,
+                                             std::span<const LessonChoice> lessons) {
+  std::map<std::string, Kept> found;
+  std::vector<ListedBank> banks;
+  for (const std::filesystem::path& folder : folders) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+      const std::string name = it->path().filename().string();
+      const auto lesson = std::find_if(lessons.begin(), lessons.end(), [&](const auto& choice) {
+        return choice.check_bank != nullptr && teacher::is_bank_file_of(name, choice.program);
+      });
+      if (lesson == lessons.end()) {
+        if (ends_in_txt(name)) banks.push_back({{}, it->path().string(), {}, false});
+        continue;
+      }
+      const std::string file = it->path().string();
+      struct stat status {};
+      std::optional<Stamp> stamp;
+      if (::stat(file.c_str(), &status) == 0) {
+        stamp = Stamp{static_cast<std::uintmax_t>(status.st_size), status.st_mtim.tv_sec,
+                      status.st_mtim.tv_nsec};
+      }
+      const auto before = kept_.find(file);
+      const bool unchanged = stamp && before != kept_.end() && before->second.stamp == *stamp &&
+                             before->second.bank.program == lesson->program;
+      ListedBank bank =
+          unchanged ? before->second.bank : look_at_bank(*lesson, file, stamp ? stamp->size : 0);
+      if (stamp) found[file] = {*stamp, bank};
+      banks.push_back(std::move(bank));
+    }
+  }
+  kept_ = std::move(found);
+  const auto order = [](const ListedBank& bank) {
+    const std::string name = std::filesystem::path(bank.file).filename().string();
+    return std::make_tuple(!bank.ready, lower_case(bank.ready ? bank.title : name), bank.program,
+                           bank.file);
+  };
+  std::sort(banks.begin(), banks.end(),
+            [&](const ListedBank& a, const ListedBank& b) { return order(a) < order(b); });
+  return banks;
+}
+
+std::string misnamed_fault(std::span<const LessonChoice> lessons) {
+  std::string endings;
+  std::string example;
+  for (std::size_t i = 0; i < lessons.size(); ++i) {
+    if (lessons[i].check_bank == nullptr) continue;
+    const std::string ending = "." + std::string(lessons[i].program) + ".txt";
+    if (example.empty()) example = "seaside" + ending;
+    endings += (endings.empty()           ? ""
+                : i + 1 == lessons.size() ? " or "
+                                          : ", ") +
+               ending + " (" + std::string(lessons[i].drills) + ")";
+  }
+  return "the menu offers a file as a lesson only when its name ends in " + endings +
+         ": rename it, such as " + example + ", or move it out of the banks folder";
+}
+
+}  // namespace menu

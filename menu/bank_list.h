@@ -1,0 +1,73 @@
+// The teacher's bank files the menu lists. Listing a bank reads only what the list needs:
+// its title and whether a lesson can use it, the reading stopping at its first fault; and
+// a file unchanged since it was last listed (same path, size and modification time) is not
+// read again. Choosing a bank still checks it whole.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "teacher/bank_file.h"
+
+namespace menu {
+
+// One lesson the menu offers: the program that gives it and what it drills, and how that
+// program checks a teacher's bank file (named NAME.PROGRAM.txt), as far as its whole lines
+// in the first first_bytes bytes, for all their faults or up to the first.
+struct LessonChoice {
+  std::string_view program;  // "tense"
+  std::string_view drills;   // "The six tenses"
+  teacher::CheckedBank<> (*check_bank)(const std::string& file, std::uintmax_t first_bytes,
+                                       teacher::FaultsWanted wanted) = nullptr;
+};
+
+// A file of a banks folder as the menu lists it.
+struct ListedBank {
+  std::string program;  // the drill its name says; "" when its name says none
+  std::string file;
+  std::string title;   // one-byte screen codes; "" when it cannot be used
+  bool ready = false;  // whether a lesson can start on it
+};
+
+// What the listings found, kept from one listing to the next (as long as the program loop
+// runs the menu), so that a file unchanged since is not read again.
+class BankListMemory {
+ public:
+  // The files of the folders ending in .txt, each as its drill checks it: the banks ready,
+  // sorted by title, then the others (faults, or a name that says no drill) by file name.
+  std::vector<ListedBank> list(std::span<const std::filesystem::path> folders,
+                               std::span<const LessonChoice> lessons);
+
+ private:
+  struct Stamp {
+    std::uintmax_t size = 0;
+    std::time_t seconds = 0;
+    long nanoseconds = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  struct Kept {
+    Stamp stamp;
+    ListedBank bank;
+  };
+  std::map<std::string, Kept> kept_;  // by path: only the files the last listing found
+};
+
+// Whether the bank can be used, read no further than its first fault: a look at its first
+// lines, where most faults show, then the rest; file_size is the size the file has, as far
+// as it is known.
+ListedBank look_at_bank(const LessonChoice& lesson, const std::string& file,
+                        std::uintmax_t file_size);
+
+// Why a .txt file of a banks folder whose name says no drill is not a lesson, in a
+// teacher's words, naming the endings the lessons take.
+std::string misnamed_fault(std::span<const LessonChoice> lessons);
+
+}  // namespace menu

@@ -160,4 +160,5 @@ bench: test-config $(FUZZ_BUILD)/CMakeCache.txt
 	bench/headless_lesson.sh $(BUILD)/bin
 	bench/window_bench.sh $(BUILD)/bin
 	bench/handover.sh $(BUILD)/bin
+	bench/bank_list.sh $(BUILD)/bin
 	@if [ -f $(WEB_BUILD)/site/grammar-drills.wasm ]; then bench/web_page.py $(WEB_BUILD); fi

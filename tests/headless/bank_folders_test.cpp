@@ -260,11 +260,12 @@ TEST(BankFolders, TheMenuListsTheBanksOfEachPlaceInOrder) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
+    // Up from the first line wraps to the last: the list's foot, which shows every bank.
     const fs::path screen = places.work / "menu.txt";
     fs::remove(screen);
     const Ran ran =
         run_program(places.work, "menu", places.work / "cwd", places.environment(row.environment),
-                    "dump " + screen.string() + "\n", row.options);
+                    "key up\ndump " + screen.string() + "\n", row.options);
     EXPECT_EQ(ran.status, 0);
     EXPECT_EQ(ran.err, "");
     EXPECT_EQ(titles_shown(test_support::read_file(screen), places.titles), row.shown);

@@ -41,7 +41,8 @@ BankFileCheck check_bank_file(const std::string& file, std::span<const LessonCho
     misnamed.bank.faults.push_back({0, misnamed_bank_fault(lessons)});
     return misnamed;
   }
-  return {std::string(lesson->program), lesson->check_bank(file)};
+  return {std::string(lesson->program),
+          lesson->check_bank(file, teacher::kBankFileMostBytes, teacher::FaultsWanted::All)};
 }
 
 std::string check_report(const std::string& file, const BankFileCheck& check) {

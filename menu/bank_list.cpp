@@ -7,6 +7,8 @@
 #include <system_error>
 #include <tuple>
 
+#include "menu/bank_file_check.h"
+
 namespace menu {
 
 namespace {
@@ -53,10 +55,8 @@ std::vector<ListedBank> BankListMemory::list(std::span<const std::filesystem::pa
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
       const std::string name = it->path().filename().string();
-      const auto lesson = std::find_if(lessons.begin(), lessons.end(), [&](const auto& choice) {
-        return choice.check_bank != nullptr && teacher::is_bank_file_of(name, choice.program);
-      });
-      if (lesson == lessons.end()) {
+      const LessonChoice* lesson = lesson_of_bank_file(name, lessons);
+      if (lesson == nullptr) {
         if (ends_in_txt(name)) banks.push_back({{}, it->path().string(), {}, false});
         continue;
       }
@@ -85,22 +85,6 @@ std::vector<ListedBank> BankListMemory::list(std::span<const std::filesystem::pa
   std::sort(banks.begin(), banks.end(),
             [&](const ListedBank& a, const ListedBank& b) { return order(a) < order(b); });
   return banks;
-}
-
-std::string misnamed_fault(std::span<const LessonChoice> lessons) {
-  std::string endings;
-  std::string example;
-  for (std::size_t i = 0; i < lessons.size(); ++i) {
-    if (lessons[i].check_bank == nullptr) continue;
-    const std::string ending = "." + std::string(lessons[i].program) + ".txt";
-    if (example.empty()) example = "seaside" + ending;
-    endings += (endings.empty()           ? ""
-                : i + 1 == lessons.size() ? " or "
-                                          : ", ") +
-               ending + " (" + std::string(lessons[i].drills) + ")";
-  }
-  return "the menu offers a file as a lesson only when its name ends in " + endings +
-         ": rename it, such as " + example + ", or move it out of the banks folder";
 }
 
 }  // namespace menu

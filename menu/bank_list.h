@@ -66,8 +66,4 @@ class BankListMemory {
 ListedBank look_at_bank(const LessonChoice& lesson, const std::string& file,
                         std::uintmax_t file_size);
 
-// Why a .txt file of a banks folder whose name says no drill is not a lesson, in a
-// teacher's words, naming the endings the lessons take.
-std::string misnamed_fault(std::span<const LessonChoice> lessons);
-
 }  // namespace menu

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "menu/bank_file_check.h"
 #include "menu/menu_settings.h"
 #include "menu/page_screens.h"
 #include "runtime/core/keys.h"
@@ -256,7 +257,7 @@ void LessonMenu::start_lesson(int entry) {
       return l.program == bank.program;
     });
     if (lesson == lessons_.end() || lesson->check_bank == nullptr) {
-      show_faults(teacher::describe_bank_faults(name, {{0, misnamed_fault(lessons_)}}));
+      show_faults(teacher::describe_bank_faults(name, {{0, misnamed_bank_fault(lessons_)}}));
       return;
     }
     // Checked whole now, whatever the list found: the file may have changed since.

@@ -75,11 +75,11 @@ std::string speakable_text(std::string_view screen_text) {
 }
 
 void ReadAloud::sentence(std::string_view text) {
-  sentence_ = speakable_text(text);
+  sentence_ = text;
   asked_.clear();
   if (on_its_own_) {
     speech_.stop();  // the sentence before is no longer on the screen
-    said_on_its_own(sentence_);
+    said_on_its_own(speakable_text(sentence_));
   }
 }
 
@@ -89,10 +89,8 @@ void ReadAloud::question(std::string_view text) {
 }
 
 void ReadAloud::more(std::string_view text) {
-  std::string spoken = speakable_text(text);
-  if (spoken.empty()) return;
-  said_on_its_own(spoken);
-  asked_.push_back(std::move(spoken));
+  if (on_its_own_) said_on_its_own(speakable_text(text));
+  asked_.emplace_back(text);
 }
 
 void ReadAloud::clear() {
@@ -113,8 +111,12 @@ bool ReadAloud::key() {
 
 std::vector<std::string> ReadAloud::texts() const {
   std::vector<std::string> texts;
-  if (!sentence_.empty()) texts.push_back(sentence_);
-  texts.insert(texts.end(), asked_.begin(), asked_.end());
+  const auto add = [&texts](std::string_view screen_text) {
+    std::string spoken = speakable_text(screen_text);
+    if (!spoken.empty()) texts.push_back(std::move(spoken));
+  };
+  add(sentence_);
+  for (const std::string& text : asked_) add(text);
   return texts;
 }
 

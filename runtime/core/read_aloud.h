@@ -43,6 +43,7 @@ class ReadAloud {
 
   Speech& speech_;
   bool on_its_own_ = false;
+  // As the screen shows them: made speakable only when said, as most are never.
   std::string sentence_;
   std::vector<std::string> asked_;
 };

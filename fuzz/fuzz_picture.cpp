@@ -42,14 +42,14 @@ std::optional<Bytes> expected_screen_bytes(std::span<const std::uint8_t> file) {
 }
 
 // The decoder may leave bytes past the screen's end out; the rest must match exactly.
-bool same_screen_bytes(const Bytes& decoded, const Bytes& expected) {
+bool same_screen_bytes(std::span<const std::uint8_t> decoded, const Bytes& expected) {
   const std::size_t shown = std::min<std::size_t>(expected.size(), rt::kScreenBytes);
   if (decoded.size() != expected.size() && decoded.size() != shown) return false;
   return std::equal(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(shown),
                     decoded.begin());
 }
 
-bool screen_starts_with(const rt::Screen& screen, const Bytes& bytes) {
+bool screen_starts_with(const rt::Screen& screen, std::span<const std::uint8_t> bytes) {
   const std::size_t shown = std::min<std::size_t>(bytes.size(), rt::kScreenBytes);
   return std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(shown),
                     screen.bytes().begin());

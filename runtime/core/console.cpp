@@ -41,20 +41,20 @@ std::string why_not_found(const std::filesystem::path& folder) {
   return "cannot look in " + folder.string() + ": " + reason_of(errno);
 }
 
-// A picture file read whole, or why not: its path and the reason.
-struct PictureFile {
-  std::optional<std::vector<std::uint8_t>> bytes;
-  PictureEvent problem = PictureEvent::Unreadable;
+// Why a picture file could not be read whole: what the event says and the line that says why.
+struct PictureProblem {
+  PictureEvent event = PictureEvent::Unreadable;
   std::string why;
 };
 
-PictureFile read_picture_file(const std::filesystem::path& file) {
-  PictureFile read;
+// Reads the file whole into bytes (whose memory a later file reuses), or says why not.
+std::optional<PictureProblem> read_picture_file(const std::filesystem::path& file,
+                                                std::vector<std::uint8_t>& bytes) {
   const auto fail = [&](int error_number) {
-    read.problem = error_number == ENOENT ? PictureEvent::Missing : PictureEvent::Unreadable;
-    read.why = file.string() + ": " +
-               (error_number != 0 ? reason_of(error_number) : std::string("not a picture file"));
-    return read;
+    return PictureProblem{
+        error_number == ENOENT ? PictureEvent::Missing : PictureEvent::Unreadable,
+        file.string() + ": " +
+            (error_number != 0 ? reason_of(error_number) : std::string("not a picture file"))};
   };
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return fail(errno);
@@ -64,7 +64,7 @@ PictureFile read_picture_file(const std::filesystem::path& file) {
     ::close(fd);
     return fail(0);
   }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+  bytes.resize(static_cast<std::size_t>(status.st_size));
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t count = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -77,8 +77,7 @@ PictureFile read_picture_file(const std::filesystem::path& file) {
     got += static_cast<std::size_t>(count);
   }
   ::close(fd);
-  read.bytes = std::move(bytes);
-  return read;
+  return std::nullopt;
 }
 
 std::string_view trim_blanks(std::string_view text) {
@@ -174,12 +173,11 @@ bool Console::load_picture(std::string_view file_name) {
     events_.picture(file_name, PictureEvent::Missing, why_not_found(data_dir_));
     return false;
   }
-  const PictureFile file = read_picture_file(*path);
-  if (!file.bytes) {
-    events_.picture(file_name, file.problem, file.why);
+  if (const auto problem = read_picture_file(*path, picture_file_)) {
+    events_.picture(file_name, problem->event, problem->why);
     return false;
   }
-  const auto picture = decode_picture(*file.bytes);
+  const auto picture = decode_picture(picture_file_);
   if (!picture) {
     events_.picture(file_name, PictureEvent::Unreadable, path->string() + ": not a picture file");
     return false;

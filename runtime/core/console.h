@@ -101,6 +101,7 @@ class Console {
   TextGrid grid_{screen_};
   Pen pen_;
   MacroCache macros_;  // kept across restarts: a macro draws the same every time
+  std::vector<std::uint8_t> picture_file_;  // each picture file is read into the same bytes
   Rng rng_;
   ReadAloud read_aloud_;
 };

@@ -12,7 +12,22 @@ constexpr std::size_t kMaxKeptMacros = 64;
 constexpr std::size_t kMaxKeptDrawings = 64;
 constexpr std::size_t kLongestKeptMacro = 4096;
 
+// Bytes from the start, the middle and the end of a text: enough to tell macros apart.
+constexpr std::size_t kHashedPieceBytes = 8;
+
 }  // namespace
+
+std::size_t MacroCache::TextHash::operator()(std::string_view text) const {
+  if (text.size() <= 3 * kHashedPieceBytes) return std::hash<std::string_view>{}(text);
+  char pieces[3 * kHashedPieceBytes + sizeof(std::size_t)];
+  std::memcpy(pieces, text.data(), kHashedPieceBytes);
+  std::memcpy(pieces + kHashedPieceBytes, text.data() + text.size() / 2, kHashedPieceBytes);
+  std::memcpy(pieces + 2 * kHashedPieceBytes, text.data() + text.size() - kHashedPieceBytes,
+              kHashedPieceBytes);
+  const std::size_t size = text.size();
+  std::memcpy(pieces + 3 * kHashedPieceBytes, &size, sizeof size);
+  return std::hash<std::string_view>{}(std::string_view(pieces, sizeof pieces));
+}
 
 void MacroCache::draw(Screen& screen, Pen& pen, std::string_view macro) {
   auto kept = graphics_.find(macro);
@@ -46,15 +61,17 @@ void MacroCache::draw(Screen& screen, Pen& pen, std::string_view macro) {
 
 // Draws the macro on a screen of colour 0 and on one of colour 3. A pixel the macro drew
 // has the same colour on both; one it left alone is 0 on the first and 3 on the second.
-// Only the rows the macro can reach are compared, then blanked again for the next time.
+// Only the rows the macro can reach are set and compared: the rest of the two screens is
+// never written or read, so its pages are never touched.
 MacroCache::Drawing MacroCache::record(const GraphicsMacro& macro, const Pen& start) {
-  if (!scratch_) {
-    scratch_ = std::make_unique<std::uint8_t[]>(2 * kScreenBytes);
-    std::memset(scratch_.get(), 0x00, kScreenBytes);
-    std::memset(scratch_.get() + kScreenBytes, 0xFF, kScreenBytes);
-  }
+  if (!scratch_) scratch_.reset(new std::uint8_t[2 * kScreenBytes]);
   std::uint8_t* const zeros = scratch_.get();
   std::uint8_t* const ones = scratch_.get() + kScreenBytes;
+  const RowSpan rows = macro.rows_drawn(start);
+  for (int y = rows.top; y <= rows.bottom; ++y) {
+    std::memset(zeros + row_offset(y), 0x00, kBytesPerRow);
+    std::memset(ones + row_offset(y), 0xFF, kBytesPerRow);
+  }
   Screen on_zeros{ScreenBytes(zeros, kScreenBytes)};
   Screen on_ones{ScreenBytes(ones, kScreenBytes)};
   Drawing drawing{start, start, {}};
@@ -62,7 +79,6 @@ MacroCache::Drawing MacroCache::record(const GraphicsMacro& macro, const Pen& st
   Pen unused = start;
   macro.draw(on_ones, unused);
 
-  const RowSpan rows = macro.rows_drawn(start);
   for (int y = rows.top; y <= rows.bottom; ++y) {
     const auto row = static_cast<std::size_t>(row_offset(y));
     for (std::size_t i = row; i < row + kBytesPerRow; ++i) {
@@ -72,8 +88,6 @@ MacroCache::Drawing MacroCache::record(const GraphicsMacro& macro, const Pen& st
                                              static_cast<std::uint8_t>(zeros[i] & drawn)});
       }
     }
-    std::memset(zeros + row, 0x00, kBytesPerRow);
-    std::memset(ones + row, 0xFF, kBytesPerRow);
   }
   return drawing;
 }

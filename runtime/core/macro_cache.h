@@ -39,12 +39,12 @@ class MacroCache {
     std::vector<Drawing> drawings;
   };
 
-  // Looked up by the text itself, without a copy of it.
+  // Looked up by the text itself, without a copy of it. A macro is drawn again and again
+  // and may be long, so only its length and a few of its bytes are hashed: the cache keeps
+  // few, and texts of one hash are still compared whole.
   struct TextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>{}(text);
-    }
+    std::size_t operator()(std::string_view text) const;
   };
   template <typename Kept>
   using ByText = std::unordered_map<std::string, Kept, TextHash, std::equal_to<>>;
@@ -55,7 +55,7 @@ class MacroCache {
   ByText<Tune> tunes_;
   std::size_t drawings_kept_ = 0;
   Tune passing_tune_;  // one not kept, once the cache is full
-  // Two screens for recording, all colour 0 and all colour 3 between recordings.
+  // Two screens for recording, set only on the rows a recording compares.
   std::unique_ptr<std::uint8_t[]> scratch_;
 };
 

@@ -20,14 +20,13 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
          });
 }
 
-std::vector<std::uint8_t> screen_part(std::span<const std::uint8_t> bytes) {
-  const std::size_t count = std::min<std::size_t>(bytes.size(), kScreenBytes);
-  return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count)};
+std::span<const std::uint8_t> screen_part(std::span<const std::uint8_t> bytes) {
+  return bytes.first(std::min<std::size_t>(bytes.size(), kScreenBytes));
 }
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> decode_picture(std::span<const std::uint8_t> file) {
+std::optional<std::span<const std::uint8_t>> decode_picture(std::span<const std::uint8_t> file) {
   if (file.size() >= kHeaderSize && file[0] == kHeaderMark) {
     const std::size_t length = file[5] | (std::size_t{file[6]} << 8);
     // The length may be followed by one end-of-file byte that is not part of the picture.

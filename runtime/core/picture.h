@@ -7,12 +7,12 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace rt {
 
-// The screen bytes of a picture file's contents, or nothing if it is not one.
-std::optional<std::vector<std::uint8_t>> decode_picture(std::span<const std::uint8_t> file);
+// The screen bytes of a picture file's contents, where they lie within them, or nothing
+// if it is not one.
+std::optional<std::span<const std::uint8_t>> decode_picture(std::span<const std::uint8_t> file);
 // The file in dir whose name matches name without regard to case: the exact name first,
 // a name that leads to a file before one that leads nowhere (a dangling link).
 std::optional<std::filesystem::path> find_file_ignoring_case(const std::filesystem::path& dir,

@@ -55,7 +55,11 @@ void EventLog::picture(std::string_view name, PictureEvent event, std::string_vi
 }
 
 void EventLog::note(const Note& note) {
-  line("note " + std::to_string(note.number) + " " + compact_seconds(note.seconds));
+  if (last_note_seconds_ != note.seconds) {
+    last_note_seconds_ = note.seconds;
+    last_note_seconds_text_ = compact_seconds(note.seconds);
+  }
+  line("note " + std::to_string(note.number) + " " + last_note_seconds_text_);
 }
 
 void EventLog::restart() { line("restart"); }

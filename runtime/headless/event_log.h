@@ -2,6 +2,7 @@
 // driver reading the stream sees every event as it happens.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ class EventLog final : public EventSink {
   std::ostream& out_;
   std::string program_name_;
   PictureWarnings picture_warnings_;
+  // The length of the note before and its text: a tune's notes are mostly of one length,
+  // and printing a decimal is dear.
+  std::optional<double> last_note_seconds_;
+  std::string last_note_seconds_text_;
 };
 
 }  // namespace rt

@@ -9,6 +9,12 @@ HeadlessBackend::HeadlessBackend(std::ostream& events, double clock_start_second
                                  std::string program_name)
     : events_(events, std::move(program_name)), clock_(clock_start_seconds) {}
 
+const Screen& HeadlessBackend::screen() const {
+  if (screen_ != nullptr) return *screen_;
+  if (!blank_) blank_ = std::make_unique<Screen>();
+  return *blank_;
+}
+
 void HeadlessBackend::push_keys(std::string_view typed) {
   for (char c : typed) keys_.push_back({std::string(1, c)});
 }
@@ -20,6 +26,8 @@ void HeadlessBackend::push_key(std::string key, char number_row_digit) {
 }
 
 double HeadlessBackend::timer_seconds() {
+  // Within the first day, as nearly always, the clock is the time of day: no division.
+  if (clock_ >= 0 && clock_ < kSecondsPerDay) return clock_;
   const double wrapped = std::fmod(clock_, kSecondsPerDay);
   return wrapped < 0 ? wrapped + kSecondsPerDay : wrapped;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -53,7 +54,7 @@ class HeadlessBackend : public Backend, public KeySource {
   // ends the run as `quit` would. 0 (the default) means no limit.
   void set_max_idle_steps(std::uint64_t steps) { max_idle_steps_ = steps; }
   EventLog& events() { return events_; }
-  const Screen& screen() const { return *screen_; }  // the console's, once it has one
+  const Screen& screen() const;  // the console's, once it has one; before it, a blank one
 
   // The next queued key; throws KeysUsedUp when none is queued.
   std::string next_key() override;
@@ -71,8 +72,8 @@ class HeadlessBackend : public Backend, public KeySource {
  private:
   EventLog events_;
   EventSpeech speech_{events_};
-  const Screen* screen_ = &blank_;
-  Screen blank_;
+  const Screen* screen_ = nullptr;
+  mutable std::unique_ptr<Screen> blank_;  // made only for a dump before any console
   double clock_;
   struct TypedKey {
     std::string text;

@@ -53,8 +53,10 @@ int run_headless(const DrillOptions& options, const DrillProgram& program,
     script = ScriptFile::open(*options.script, error);
     if (!script) return fail("cannot read script " + *options.script + ": " + error);
   }
-  HeadlessBackend backend(std::cout, options.clock_seconds.value_or(local_seconds_since_midnight()),
-                          program.name);
+  // The time of day is read only when no clock is given: reading it loads the time zone.
+  HeadlessBackend backend(
+      std::cout, options.clock_seconds ? *options.clock_seconds : local_seconds_since_midnight(),
+      program.name);
   std::unique_ptr<ScriptReader> script_reader;
   if (script) script_reader = std::make_unique<ScriptReader>(script->stream(), backend);
   KeySource& keys = script_reader ? static_cast<KeySource&>(*script_reader) : backend;

@@ -32,6 +32,28 @@ TEST(VirtualClock, WrapsToZeroAtMidnight) {
   EXPECT_NEAR(backend.timer_seconds(), 0.5, 1e-9);
 }
 
+TEST(VirtualClock, TheTimeOfDayOfEveryStart) {
+  struct Row {
+    double start;
+    double time_of_day;
+  };
+  const Row rows[] = {
+      {0, 0},
+      {36000, 36000},
+      {rt::kSecondsPerDay - 0.25, rt::kSecondsPerDay - 0.25},
+      {rt::kSecondsPerDay, 0},
+      {rt::kSecondsPerDay + 0.5, 0.5},
+      {3 * rt::kSecondsPerDay + 5, 5},
+      {-0.25, rt::kSecondsPerDay - 0.25},
+      {-rt::kSecondsPerDay - 1, rt::kSecondsPerDay - 1},
+  };
+  for (const Row& row : rows) {
+    std::ostringstream events;
+    rt::HeadlessBackend backend(events, row.start);
+    EXPECT_EQ(backend.timer_seconds(), row.time_of_day) << "started at " << row.start;
+  }
+}
+
 TEST(VirtualClock, ForegroundNotesTakeTheirTimeBackgroundNotesNone) {
   std::ostringstream events;
   rt::HeadlessBackend backend(events, 100);

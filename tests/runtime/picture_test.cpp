@@ -170,15 +170,16 @@ TEST_F(Pictures, ExactNameWinsOverOtherCases) {
 
 TEST(PictureDecoding, HeaderIsRecognisedByItsLengthField) {
   const Bytes body = pattern(16384);
-  const auto decoded = rt::decode_picture(with_header(body, 16384));
+  const Bytes file = with_header(body, 16384);
+  const auto decoded = rt::decode_picture(file);
   ASSERT_TRUE(decoded.has_value());
-  EXPECT_EQ(*decoded, body);
+  EXPECT_EQ(Bytes(decoded->begin(), decoded->end()), body);
   // A 16384-byte file whose first byte is FD but whose length does not fit is headerless.
   Bytes headerless = pattern(16384);
   headerless[0] = 0xFD;
   const auto raw = rt::decode_picture(headerless);
   ASSERT_TRUE(raw.has_value());
-  EXPECT_EQ(*raw, headerless);
+  EXPECT_EQ(Bytes(raw->begin(), raw->end()), headerless);
 }
 
 }  // namespace

@@ -147,9 +147,10 @@ fuzz-long:
 # ---------------------------------------------------------------------------------------
 # Benchmarks: figures, not tests. `make bench` prints the drills' figures (lessons a
 # second in one process, a headless lesson beside --version and a hello-world, the drill
-# fuzzers' executions a second), peak memory, and the window's figures when the window
+# fuzzers' executions a second), peak memory, a fresh lesson's CPU time beside --version's
+# and the instructions callgrind counts (valgrind), and the window's figures when the window
 # benchmark is there. The fuzzers come from the fuzz build.
-BENCH_PACKAGES = libbenchmark-dev time
+BENCH_PACKAGES = libbenchmark-dev time valgrind
 
 bench: test-config $(FUZZ_BUILD)/CMakeCache.txt
 	$(call install_missing,$(BENCH_PACKAGES))

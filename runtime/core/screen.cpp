@@ -24,14 +24,19 @@ void blend(std::uint8_t& cell, std::uint8_t mask, std::uint8_t bits) {
   cell = static_cast<std::uint8_t>((cell & ~mask) | (bits & mask));
 }
 
-// Eight one-bit pixels spread to eight two-bit pixels of value 1, the left four in the
-// high byte: multiplied by a colour, they become that colour's pixels.
-constexpr std::array<std::uint16_t, 256> kSpreadBits = [] {
-  std::array<std::uint16_t, 256> table{};
-  for (unsigned bits = 0; bits < 256; ++bits) {
-    unsigned spread = 0;
-    for (unsigned i = 0; i < 8; ++i) spread |= ((bits >> i) & 1u) << (2 * i);
-    table[bits] = static_cast<std::uint16_t>(spread);
+// Eight one-bit pixels as the two screen bytes of eight two-bit pixels, in each colour
+// (set bits in the colour, the rest colour 0), the left four in the first byte.
+using CellRowBytes = std::array<std::uint8_t, 2>;
+constexpr std::array<std::array<CellRowBytes, 256>, 4> kCellRowBytes = [] {
+  std::array<std::array<CellRowBytes, 256>, 4> table{};
+  for (unsigned colour = 0; colour < 4; ++colour) {
+    for (unsigned bits = 0; bits < 256; ++bits) {
+      unsigned spread = 0;
+      for (unsigned i = 0; i < 8; ++i) spread |= ((bits >> i) & 1u) << (2 * i);
+      spread *= colour;
+      table[colour][bits] = {static_cast<std::uint8_t>(spread >> 8),
+                             static_cast<std::uint8_t>(spread & 0xFFu)};
+    }
   }
   return table;
 }();
@@ -50,7 +55,7 @@ Screen::Screen()
 Screen::Screen(ScreenBytes external) : memory_(external) {}
 
 void Screen::clear() {
-  std::fill(memory_.begin(), memory_.end(), std::uint8_t{0});
+  std::memset(memory_.data(), 0, memory_.size());
   touch();
 }
 
@@ -107,31 +112,32 @@ void Screen::fill_rect(int x1, int y1, int x2, int y2, int colour) {
   const std::uint8_t first_mask =
       first == last ? static_cast<std::uint8_t>(mask_from(left) & mask_to(right)) : mask_from(left);
   const std::uint8_t last_mask = mask_to(right);
-  for (int y = top; y <= bottom; ++y) {
-    std::uint8_t* row = memory_.data() + row_offset(y);
-    blend(row[first], first_mask, solid);
-    if (last > first) {
-      std::memset(row + first + 1, solid, static_cast<std::size_t>(last - first - 1));
-      blend(row[last], last_mask, solid);
+  // Every second row from `from`: rows of one parity lie one under the other in memory.
+  const auto fill_rows = [&](int from) {
+    std::uint8_t* row = memory_.data() + row_offset(from);
+    for (int y = from; y <= bottom; y += 2, row += kBytesPerRow) {
+      blend(row[first], first_mask, solid);
+      if (last > first) {
+        std::memset(row + first + 1, solid, static_cast<std::size_t>(last - first - 1));
+        blend(row[last], last_mask, solid);
+      }
     }
-  }
+  };
+  fill_rows(top);
+  if (top < bottom) fill_rows(top + 1);
 }
 
 void Screen::put_cell(int col, int row, const CellBits& bits, int colour) {
   if (col < 0 || col >= kCellCols || row < 0 || row >= kCellRows) return;
-  const auto paint = static_cast<unsigned>(colour) & 3u;
+  const auto& in_colour = kCellRowBytes[static_cast<unsigned>(colour) & 3u];
   // A cell starts on an even pixel row: its even rows lie one under the other in the
   // even half of the memory, its odd rows in the odd half.
   const int first = row_offset(row * kCellSize) + col * kCellSize / kPixelsPerByte;
   std::uint8_t* even = memory_.data() + first;
   std::uint8_t* odd = even + kOddRowsOffset;
   for (std::size_t pair = 0; pair < kCellSize / 2; ++pair) {
-    const unsigned top = kSpreadBits[bits[2 * pair]] * paint;
-    const unsigned under = kSpreadBits[bits[2 * pair + 1]] * paint;
-    even[0] = static_cast<std::uint8_t>(top >> 8);
-    even[1] = static_cast<std::uint8_t>(top);
-    odd[0] = static_cast<std::uint8_t>(under >> 8);
-    odd[1] = static_cast<std::uint8_t>(under);
+    std::memcpy(even, in_colour[bits[2 * pair]].data(), 2);
+    std::memcpy(odd, in_colour[bits[2 * pair + 1]].data(), 2);
     even += kBytesPerRow;
     odd += kBytesPerRow;
   }
@@ -140,7 +146,7 @@ void Screen::put_cell(int col, int row, const CellBits& bits, int colour) {
 
 void Screen::copy_from(std::span<const std::uint8_t> bytes) {
   const std::size_t count = std::min(bytes.size(), memory_.size());
-  std::copy_n(bytes.begin(), count, memory_.begin());
+  if (count > 0) std::memcpy(memory_.data(), bytes.data(), count);
   touch();
 }
 

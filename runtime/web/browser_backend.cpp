@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/time_of_day.h"
 #include "runtime/core/dump.h"
+#include "runtime/core/time_of_day.h"
 #include "runtime/display/live_display.h"
 #include "runtime/display/scaling.h"
 #include "runtime/display/sharp_scaler.h"
 #include "runtime/display/window_frame.h"
 #include "runtime/web/browser_keys.h"
 #include "runtime/web/browser_page.h"
-#include "runtime/web/screen_reading.h"
 #include "runtime/web/page_files.h"
+#include "runtime/web/page_texts.h"
+#include "runtime/web/screen_reading.h"
 
 namespace rt {
 namespace {
@@ -109,7 +110,7 @@ class BrowserBackend final : public PageBackend {
     char digit = 0;
   };
   std::deque<TypedKey> keys_;
-  char last_key_digit_ = 0;  // of the key next_key returned last
+  char last_key_digit_ = 0;    // of the key next_key returned last
   bool awaiting_key_ = false;  // the last poll found no key: the next rest may be long
 
   bool muted_ = false;
@@ -253,7 +254,10 @@ void BrowserBackend::cursor_moved(int row, int col, bool shown) {
   cursor_moved_ = true;  // a moved cursor shows at once, then blinks
 }
 
-void BrowserBackend::hand_over(std::string_view, std::string_view) {
+void BrowserBackend::hand_over(std::string_view program_name, std::string_view title) {
+  const auto texts = page_texts(program_name);
+  page::show_program(std::string(title),
+                     texts ? std::optional<std::string>(texts->hint) : std::nullopt);
   page::rest_ms(0);  // keys still on their way were typed for the program before
   while (page::take_typed_text()) {
   }

@@ -44,6 +44,11 @@ EM_JS(void, page_show_cursor, (const void* rgba, int x_begin, int y_begin, int x
                          blink_half_ms, blinks);
 });
 EM_JS(void, page_mark_first_frame, (), { performance.mark("first-frame"); });
+EM_JS(void, page_show_program, (const char* title, const char* hint), {
+  browserPage.showProgram(UTF8ToString(title), hint ? UTF8ToString(hint) : null);
+});
+EM_JS(void, page_tell_on_hint_bar, (const char* line),
+      { browserPage.tellOnHintBar(UTF8ToString(line)); });
 EM_JS(void, page_announce, (const char* utf8), { browserPage.announce(UTF8ToString(utf8)); });
 EM_JS(void, page_toggle_fullscreen, (), { browserPage.toggleFullscreen(); });
 EM_ASYNC_JS(void, page_rest_ms, (double longest_ms), { await browserPage.rest(longest_ms); });
@@ -115,6 +120,12 @@ void show_cursor(const std::uint8_t* rgba, SourceArea cell, Rect shown_px, Curso
 }
 
 void announce(const std::string& utf8) { page_announce(utf8.c_str()); }
+
+void show_program(const std::string& title, const std::optional<std::string>& hint) {
+  page_show_program(title.c_str(), hint ? hint->c_str() : nullptr);
+}
+
+void tell_on_hint_bar(const std::string& line) { page_tell_on_hint_bar(line.c_str()); }
 
 void mark_first_frame() { page_mark_first_frame(); }
 

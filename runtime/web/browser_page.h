@@ -38,8 +38,12 @@ struct CursorBlink {
 // for an empty cell.
 void show_cursor(const std::uint8_t* rgba, SourceArea cell, Rect shown_px, CursorBlink blink);
 void announce(const std::string& utf8);  // the screen's new text, for a screen reader
-void mark_first_frame();                 // a performance mark, "first-frame", for the benchmark
-void install();                          // takes the page's elements; once, before anything else
+// The program's title as the document's, and its line of keys on the hint bar (none: the
+// bar keeps its keys). A fault told on the bar stays there, before the keys.
+void show_program(const std::string& title, const std::optional<std::string>& hint);
+void tell_on_hint_bar(const std::string& line);  // a fault of the page, in one line
+void mark_first_frame();   // a performance mark, "first-frame", for the benchmark
+void install();            // takes the page's elements; once, before anything else
 void toggle_fullscreen();  // only from a key or click handler: browsers ask for a gesture
 
 void rest_ms(double longest_ms);               // yields to the browser; ended early by end_rest

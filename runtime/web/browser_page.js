@@ -17,6 +17,8 @@ var browserPage = {
   muted: false,
   suspendTimer: 0,
   spokenLanguage: "en-US",  // the drills' texts are English, whatever the page's own
+  programHint: "",      // the running program's line of keys
+  hintFault: "",         // a fault told on the hint bar, kept there till the page goes
 
   install: function (screenWidth, screenHeight) {
     var page = browserPage;
@@ -26,6 +28,9 @@ var browserPage = {
     page.source.width = screenWidth;
     page.source.height = screenHeight;
     page.sourceContext = page.source.getContext("2d", { alpha: false });
+
+    // The page was written with its first program's keys.
+    page.programHint = document.getElementById("hint").textContent;
 
     var area = document.getElementById("screen-area");
     page.cursor = document.createElement("canvas");
@@ -180,6 +185,28 @@ var browserPage = {
   stopBlink: function () {
     clearInterval(browserPage.blink);
     browserPage.blink = null;
+  },
+
+  // A hand-over: the new program's title and keys (hint null: the keys stay).
+  showProgram: function (title, hint) {
+    var page = browserPage;
+    if (hint !== null) page.programHint = hint;
+    document.title = title;
+    page.showHint();
+  },
+
+  tellOnHintBar: function (line) {
+    browserPage.hintFault = line;
+    browserPage.showHint();
+  },
+
+  showHint: function () {
+    var hint = document.getElementById("hint");
+    // A fault (the results not taken, a teacher's sentences unread) still holds after a
+    // hand-over: it leads, and the program's keys follow it.
+    var page = browserPage;
+    if (hint) hint.textContent = page.hintFault ? page.hintFault + "  \u2014  " + page.programHint
+                                                : page.programHint;
   },
 
   // The live region's text: a screen reader reads it out each time it changes.

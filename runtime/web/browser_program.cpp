@@ -32,14 +32,16 @@ constexpr const char* kSiteFolder = "/site";
 // What a drill hands over to when the page has no menu: it ends at once, for the goodbye.
 constexpr const char* kLeavingName = "goodbye";
 
-// ?NAME=VALUE; one too long is told as a bad short value is, without echoing what may be
-// a whole page of text.
+// Why ?NAME= is not taken, without echoing what may be a whole page of text.
+std::string too_long_value(const char* name) {
+  return std::string(name) + "= is too long (more than " +
+         std::to_string(page::kLongestAddressValueBytes) + " bytes)";
+}
+
+// ?NAME=VALUE; one too long is told as a bad short value is.
 std::optional<std::string> told_address_value(const char* name, const std::string& program_name) {
   const page::AddressValue value = page::address_value(name);
-  if (value.too_long) {
-    tell(program_name, std::string(name) + "= is too long (more than " +
-                           std::to_string(page::kLongestAddressValueBytes) + " bytes); ignored");
-  }
+  if (value.too_long) tell(program_name, too_long_value(name) + "; ignored");
   return value.text;
 }
 
@@ -180,7 +182,15 @@ class PageFrontEnd final : public FrontEnd {
 
   Step first_step() {
     if (has_menu()) load_indexed_banks(first_.program);
-    const auto bank = told_address_value("bank", first_.program);
+    // A bank asked for by a path too long to take starts no lesson either: the teacher
+    // sees why, not the built-in lesson.
+    const page::AddressValue asked = page::address_value("bank");
+    if (asked.too_long) {
+      const std::string fault = "?" + too_long_value("bank") + ": no lesson starts on it";
+      tell(first_.program, fault);
+      return {Step::Kind::Faults, first_, fault + "\n", true};
+    }
+    const std::optional<std::string>& bank = asked.text;
     if (!bank) {
       if (const DrillProgram* program = suite_.find_program(first_.program)) {
         first_.bank = packaged_bank_for(*program);

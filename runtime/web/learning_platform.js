@@ -124,8 +124,7 @@ var learningPlatform = {
 
   tell: function (problem) {
     var line = "The learning platform did not take the results (" + problem + ")";
-    var hint = document.getElementById("hint");
-    if (hint) hint.textContent = line;
+    browserPage.tellOnHintBar(line);
     console.warn(line);
   },
 

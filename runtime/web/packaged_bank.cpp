@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "runtime/web/browser_page.h"
+
 namespace {
 
 // A bank holds 1,000 sentences at most; its file is far below this.
@@ -33,10 +35,6 @@ EM_JS(int, page_packaged_bank, (char* path, int path_bytes, int largest_bytes), 
   }
   return stringToUTF8("/banks/" + name, path, path_bytes);
 });
-EM_JS(void, page_show_hint_line, (const char* line), {
-  var hint = document.getElementById("hint");
-  if (hint) hint.textContent = UTF8ToString(line);
-});
 // clang-format on
 
 namespace rt::page {
@@ -52,6 +50,6 @@ std::optional<std::string> packaged_bank_file() {
   return std::string(path.data(), static_cast<std::size_t>(length));
 }
 
-void show_hint_line(const std::string& line) { page_show_hint_line(line.c_str()); }
+void show_hint_line(const std::string& line) { tell_on_hint_bar(line); }
 
 }  // namespace rt::page

@@ -71,6 +71,10 @@ TEST(PageScreens, BankFaultsAreShownAsTheScreenHoldsThem) {
       {"bank_faults_many.png",
        "a-very-long-file-name-with-no-blank-at-all.tense.txt:0: cannot be read\n" + many,
        menu::FaultsEnd::KeyGoesOn},
+      // A page's ?bank= too long to take: one plain line, no file to name.
+      {"bank_faults_long_address.png",
+       "?bank= is too long (more than 255 bytes): no lesson starts on it\n",
+       menu::FaultsEnd::StaysShown},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.golden);

@@ -25,7 +25,8 @@
   browser_test.py bank DRILL     a lesson on a bank of the site given by ?bank=, screen by
                                  screen equal to the headless mode's on the same bank
   browser_test.py bank-faults tense   a bank with faults: its faults listed, no lesson
-  browser_test.py bank-refused tense  banks of another origin or above the page: refused
+  browser_test.py bank-refused tense  banks of another origin or above the page: refused; a
+                                      path too long to take: its fault, no lesson
   browser_test.py bank-menu menu      the banks of banks/index.txt in the menu, one started
   browser_test.py picker menu    O at the menu opens the file picker; a file chosen there
                                  runs its lesson; one with faults shows them and goes back
@@ -35,7 +36,6 @@ Exit status 0 passed, 1 failed, 77 skipped (no site was built: emscripten or chr
 could not be installed).
 """
 
-import argparse
 import base64
 import functools
 import http.server
@@ -51,7 +51,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
 import png  # noqa: E402
 
-SKIP = 77
+SKIP = devtools.SKIP
 CLOCK = "36000"
 SCREEN_SECONDS = 30   # the longest a screen may take to appear (pauses, tunes, a loaded CI)
 POLL_SECONDS = 0.05
@@ -170,8 +170,7 @@ NOTHING_STORED = """
 """
 
 
-class Failure(Exception):
-    pass
+Failure = devtools.Failure
 
 
 def script_lines(path):
@@ -367,6 +366,43 @@ class Page:
             time.sleep(POLL_SECONDS)
 
 
+# What the page shows beside each program's screen: its title as the document's, and its
+# line of keys on the hint bar.
+DRILL_HINT = ("Type the answer, then Enter  \u00b7  Space: go on  \u00b7  Esc: the menu  \u00b7  "
+              "F2: read aloud  \u00b7  Alt+Enter: full screen  \u00b7  Ctrl+M: sound")
+PROGRAM_TEXTS = {
+    "menu": ("Grammar drills",
+             "Press a lesson's number, or the arrow keys and Enter  \u00b7  O: your own "
+             "sentences  \u00b7  F2: read aloud  \u00b7  Alt+Enter: full screen  \u00b7  "
+             "Ctrl+M: sound"),
+    "tense": ("Grammar drills: the six tenses", DRILL_HINT),
+    "joiner": ("Grammar drills: linking verbs", DRILL_HINT),
+}
+
+
+def check_program_texts(page, program, what):
+    """The document's title and the hint bar are the program's."""
+    shown = page.browser.evaluate(
+        "[document.title, (document.getElementById('hint') || {}).textContent]")
+    if tuple(shown) != PROGRAM_TEXTS[program]:
+        raise Failure("%s: the page shows the title %r and the hint %r, not %s's %r and %r" % (
+            (what, shown[0], shown[1], program) + PROGRAM_TEXTS[program]))
+
+
+def check_written_texts(site, page_name, program):
+    """The page as written, before its module starts: its <title> and hint bar are the
+    program's."""
+    import html
+    import re
+    text = (site / page_name).read_text()
+    title = re.search(r"<title>(.*?)</title>", text, re.S)
+    hint = re.search(r'<p id="hint">(.*?)</p>', text, re.S)
+    written = tuple(html.unescape(m.group(1)) if m else None for m in (title, hint))
+    if written != PROGRAM_TEXTS[program]:
+        raise Failure("%s as written has the title %r and the hint %r, not %s's %r and %r" % (
+            (page_name,) + written + (program,) + PROGRAM_TEXTS[program]))
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
@@ -379,11 +415,14 @@ def serve(folder):
     return server
 
 
-def play_offline(page, server, page_name, first_label, lines, screens, work):
+def play_offline(page, server, page_name, first_label, lines, screens, work,
+                 at_first=lambda: None):
     """Opens the page at the test's clock, then plays the script's lines with the server shut
-    down, each screen compared with the headless mode's (None: left unchecked)."""
+    down, each screen compared with the headless mode's (None: left unchecked); at_first
+    checks the first screen's page further."""
     page.open("http://127.0.0.1:%d/%s?clock=%s" % (server.server_port, page_name, CLOCK))
     page.wait_for_screen(screens[0], first_label, work)
+    at_first()
     # Everything the page needs is loaded by now: the rest runs with no server.
     server.shutdown()
     server.server_close()
@@ -400,11 +439,14 @@ def test_lesson(args, drill):
     server = serve(args.site)
     with devtools.Chromium() as browser:
         page = Page(browser)
-        play_offline(page, server, "%s.html" % drill, "the first screen", lines, screens, work)
+        check_written_texts(args.site, "%s.html" % drill, drill)
+        play_offline(page, server, "%s.html" % drill, "the first screen", lines, screens, work,
+                     lambda: check_program_texts(page, drill, "the lesson's first screen"))
         # The lesson's last answer leaves for the menu, in the same page.
         if "run menu" not in (work / "events").read_text().splitlines():
             raise Failure("the headless lesson did not end by leaving for the menu")
         page.wait_for_screen(first_screen(args, "menu", work), "the menu after the lesson", work)
+        check_program_texts(page, "menu", "the menu after the lesson")
         peak = browser.evaluate("soundTap.peak")
         if not peak or peak < SOUND_PEAK:
             raise Failure("no jingle was heard: the output's peak was %s" % peak)
@@ -430,13 +472,19 @@ def test_menu(args, program):
     server = serve(args.site)
     with devtools.Chromium() as browser:
         page = Page(browser)
-        play_offline(page, server, "index.html", "the menu's first screen", lines, screens, work)
+        for page_name, program in (("index.html", "menu"), ("tense.html", "tense"),
+                                   ("joiner.html", "joiner")):
+            check_written_texts(args.site, page_name, program)
+        play_offline(page, server, "index.html", "the menu's first screen", lines, screens, work,
+                     lambda: check_program_texts(page, "menu", "the menu's first screen"))
         page.wait_for_screen(first_screen(args, chosen[0], work),
                              "%s chosen in the menu" % chosen[0], work)
+        check_program_texts(page, chosen[0], "%s chosen in the menu" % chosen[0])
         for line, shown in HAND_OVERS:
             page.press(line)
             page.wait_for_screen(first_screen(args, shown, work), "%s after %s" % (shown, line),
                                  work)
+            check_program_texts(page, shown, "%s after %s" % (shown, line))
         # Escape in the menu leaves: a page has nothing to leave to, so it says goodbye and
         # a key brings the menu back.
         page.press("key esc")
@@ -845,12 +893,19 @@ def test_bank_refused(args, drill):
             page.wait_for_text("bank-faults", [bank + ": not a file beside this page"],
                                "?bank=" + bank)
             check_clean(page, browser)
+        # A path too long to take: its own fault, on the screen and listed; no lesson.
+        page.open(site.url(drill + ".html", "&bank=banks/" + "x" * 300 + ".tense.txt"))
+        page.wait_for_text("bank-faults", ["?bank= is too long (more than 255 bytes): no lesson "
+                                           "starts on it"], "an over-long ?bank=")
+        page.wait_for_screen(args.source / "tests" / "menu" / "golden" /
+                             "bank_faults_long_address.png", "an over-long ?bank=", work)
+        check_clean(page, browser)
     if other.requests:
         raise Failure("the other origin was asked for %s" % other.requests)
     site.close()
     other.close()
-    print("banks refused: %d addresses of another origin or above the page, none asked for"
-          % len(asked))
+    print("banks refused: %d addresses of another origin or above the page, none asked for; "
+          "an over-long one shown as a fault" % len(asked))
 
 
 def test_bank_menu(args, program):
@@ -928,25 +983,11 @@ TESTS = {"lesson": test_lesson, "menu": test_menu, "usb": test_usb, "keys": test
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("test", choices=sorted(TESTS))
-    parser.add_argument("program")
-    parser.add_argument("--site", type=pathlib.Path, required=True)
-    parser.add_argument("--usb-site", type=pathlib.Path, required=True)
-    parser.add_argument("--bin", type=pathlib.Path, required=True)
-    parser.add_argument("--source", type=pathlib.Path, required=True)
-    parser.add_argument("--work", type=pathlib.Path, required=True)
-    args = parser.parse_args()
-    site = args.usb_site if args.test == "usb" else args.site
-    if not (site / "grammar-drills.js").exists() or devtools.chromium_path() is None:
-        print("skipped: no web site in %s or no chromium (make web builds both)" % site)
-        return SKIP
-    try:
-        TESTS[args.test](args, args.program)
-    except (Failure, devtools.BrowserError) as failure:
-        print("FAILED: %s" % failure)
-        return 1
-    return 0
+    def why_skipped(args):
+        return devtools.site_missing(args.usb_site if args.test == "usb" else args.site)
+
+    return devtools.test_main(__doc__, TESTS, [("program", None)], devtools.SITE_OPTIONS,
+                              why_skipped)
 
 
 if __name__ == "__main__":

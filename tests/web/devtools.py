@@ -4,9 +4,11 @@ Chromium reads the commands from its file descriptor 3 and writes the answers an
 its descriptor 4, each message JSON ended by a NUL byte. No package beyond Python's own.
 """
 
+import argparse
 import fcntl
 import json
 import os
+import pathlib
 import queue
 import shutil
 import subprocess
@@ -15,14 +17,53 @@ import threading
 import time
 
 COMMAND_SECONDS = 30
+SKIP = 77  # the test scripts' exit status when a tool they need is missing
+SITE_OPTIONS = ("--site", "--usb-site", "--bin", "--source", "--work")
 
 
 class BrowserError(Exception):
     pass
 
 
+class Failure(Exception):
+    """A test's check failed; its text says which and how."""
+
+
 def chromium_path():
     return shutil.which("chromium") or shutil.which("chromium-browser")
+
+
+def site_missing(site, needs_chromium=True):
+    """Why a test of the site cannot run here, or "": make web builds the site and
+    installs chromium."""
+    if not (site / "grammar-drills.js").exists():
+        return "no web site in %s (make web builds it)" % site
+    if needs_chromium and chromium_path() is None:
+        return "no chromium (make web installs it)"
+    return ""
+
+
+def test_main(doc, tests, positionals, options, why_skipped):
+    """A test script's whole run: its arguments (the test's name from tests, then each of
+    positionals (NAME, CHOICES or None), then each of options, a path), a skip with a line
+    saying why_skipped(args) when that is not "", then the test run as
+    tests[NAME](args, *positionals). Returns the exit status: 0 passed, 1 failed, SKIP."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("test", choices=sorted(tests))
+    for name, choices in positionals:
+        parser.add_argument(name, choices=choices)
+    for option in options:
+        parser.add_argument(option, type=pathlib.Path, required=True)
+    args = parser.parse_args()
+    why = why_skipped(args)
+    if why:
+        print("skipped: " + why)
+        return SKIP
+    try:
+        return tests[args.test](args, *(getattr(args, name) for name, _ in positionals)) or 0
+    except (Failure, BrowserError) as failure:
+        print("FAILED: %s" % failure)
+        return 1
 
 
 class Chromium:

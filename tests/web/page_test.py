@@ -16,7 +16,6 @@ Options as browser_test.py's. Exit status 0 passed, 1 failed, 77 skipped (no sit
 chromium; for axe, no node_modules: make node-deps installs it).
 """
 
-import argparse
 import json
 import os
 import pathlib
@@ -29,7 +28,7 @@ import browser_test  # noqa: E402
 import devtools  # noqa: E402
 from browser_test import CLOCK, Failure, Page, serve  # noqa: E402
 
-SKIP = 77
+SKIP = devtools.SKIP
 NOTICE_SECONDS = 10
 
 # Keeps every text the live region takes, in order, from the page's start.
@@ -269,23 +268,8 @@ TESTS = {"fullscreen": test_fullscreen, "file-site": test_file_site, "reading": 
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("test", choices=sorted(TESTS))
-    parser.add_argument("program")
-    parser.add_argument("--site", type=pathlib.Path, required=True)
-    parser.add_argument("--usb-site", type=pathlib.Path, required=True)
-    parser.add_argument("--bin", type=pathlib.Path, required=True)
-    parser.add_argument("--source", type=pathlib.Path, required=True)
-    parser.add_argument("--work", type=pathlib.Path, required=True)
-    args = parser.parse_args()
-    if not (args.site / "grammar-drills.js").exists() or devtools.chromium_path() is None:
-        print("skipped: no web site in %s or no chromium (make web builds both)" % args.site)
-        return SKIP
-    try:
-        return TESTS[args.test](args, args.program) or 0
-    except (Failure, devtools.BrowserError) as failure:
-        print("FAILED: %s" % failure)
-        return 1
+    return devtools.test_main(__doc__, TESTS, [("program", None)], devtools.SITE_OPTIONS,
+                              lambda args: devtools.site_missing(args.site))
 
 
 if __name__ == "__main__":

@@ -21,7 +21,6 @@ Options: --usb-site DIR --bin DIR --source DIR --work DIR --node-modules DIR.
 Exit status 0 passed, 1 failed, 77 skipped (a tool or the site is missing).
 """
 
-import argparse
 import base64
 import json
 import pathlib
@@ -39,7 +38,6 @@ import browser_test  # noqa: E402
 import devtools  # noqa: E402
 from browser_test import Failure  # noqa: E402
 
-SKIP = 77
 MASTERY = 80  # the pass mark `make scorm` gives unless told another
 
 # The canvas read inside the platform's frame, as browser_test reads a page's own.
@@ -417,35 +415,21 @@ TESTS = {"lesson": test_lesson, "close": test_close, "fault": test_fault,
          "bank": test_bank, "manifest": test_manifest}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("test", choices=sorted(TESTS))
-    parser.add_argument("version", choices=["1.2", "2004"])
-    parser.add_argument("what")
-    for option in ("--usb-site", "--bin", "--source", "--work", "--node-modules"):
-        parser.add_argument(option, type=pathlib.Path, required=True)
-    args = parser.parse_args()
+def why_skipped(args):
     missing = [tool for tool in ("zip", "xmllint") if shutil.which(tool) is None]
     if missing:
-        print("skipped: %s not installed (make test installs them)" % " and ".join(missing))
-        return SKIP
-    if not (args.usb_site / "grammar-drills.js").exists():
-        print("skipped: no single-file site in %s (make web builds it)" % args.usb_site)
-        return SKIP
-    if args.test != "manifest":
-        if devtools.chromium_path() is None:
-            print("skipped: no chromium (make web installs it)")
-            return SKIP
-        if not (args.node_modules / "scorm-again/dist/scorm12.min.js").exists():
-            print("skipped: no scorm-again in %s (make node-deps installs it)" %
-                  args.node_modules)
-            return SKIP
-    try:
-        TESTS[args.test](args, args.version, args.what)
-    except (Failure, devtools.BrowserError) as failure:
-        print("FAILED: %s" % failure)
-        return 1
-    return 0
+        return "%s not installed (make test installs them)" % " and ".join(missing)
+    if args.test == "manifest":
+        return devtools.site_missing(args.usb_site, needs_chromium=False)
+    if not (args.node_modules / "scorm-again/dist/scorm12.min.js").exists():
+        return "no scorm-again in %s (make node-deps installs it)" % args.node_modules
+    return devtools.site_missing(args.usb_site)
+
+
+def main():
+    return devtools.test_main(
+        __doc__, TESTS, [("version", ["1.2", "2004"]), ("what", None)],
+        ("--usb-site", "--bin", "--source", "--work", "--node-modules"), why_skipped)
 
 
 if __name__ == "__main__":

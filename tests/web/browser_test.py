@@ -15,6 +15,9 @@
                                  ignored with a warning on the console, never in silence
   browser_test.py deadkey DRILL  accented names typed with dead keys (a composition: the
                                  accent, then the letter) give the composed letters
+  browser_test.py real-deadkey DRILL  the same names typed as real key presses (xdotool) on
+                                 a German layout (setxkbmap de) into a chromium window on an
+                                 X server of its own (Xvfb, openbox)
   browser_test.py speech tense   the read-aloud key: the browser's speech synthesis is handed
                                  the question in an English voice; a second press while it
                                  speaks, Mute and leaving the drill cancel it; ?read=1 speaks
@@ -619,6 +622,134 @@ def test_deadkey(args, drill):
     print("%s: names typed with dead keys show their composed letters" % drill)
 
 
+# The same rows as real key presses on a German keyboard: xdotool's keys for each row (a
+# composition's accent is its dead key's keysym).
+DEAD_KEYSYMS = {"\u00b4": "dead_acute", "^": "dead_circumflex"}
+KEYSYMS = {"key enter": ["Return"]}
+# Each composition's start, and the text of its end, as the page gets them, kept from
+# before the page runs: a start shows that chromium has an input method that composes.
+COMPOSITION_LOG = """
+window.compositions = { started: 0, ended: [] };
+window.addEventListener("compositionstart", () => { compositions.started += 1; }, true);
+window.addEventListener("compositionend", (event) => compositions.ended.push(event.data), true);
+"""
+
+
+def xdotool_keys(keys):
+    """The keysyms xdotool presses for one row of DEAD_KEY_ROWS."""
+    if isinstance(keys, tuple):
+        return [DEAD_KEYSYMS[keys[0]], keys[1]]
+    if keys in KEYSYMS:
+        return KEYSYMS[keys]
+    command, _, text = keys.partition(" ")
+    if command != "type":
+        raise Failure("no keysyms for the row '%s'" % keys)
+    return list(text)
+
+
+class GermanDesktop:
+    """An X server of the test's own (Xvfb) with a window manager (openbox) and the German
+    keyboard layout; DISPLAY names it while it runs."""
+
+    TOOLS = ("Xvfb", "openbox", "setxkbmap", "xdotool")
+
+    def __init__(self, work):
+        import shutil
+        self.missing = [tool for tool in self.TOOLS if shutil.which(tool) is None]
+        self.work = work
+        self.processes = []
+
+    def __enter__(self):
+        if self.missing:
+            return self
+        self.work.mkdir(parents=True, exist_ok=True)
+        read, write = os.pipe()
+        self.processes.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL,
+            stderr=open(self.work / "xvfb.log", "wb")))
+        os.close(write)
+        display = os.read(read, 64).decode().strip()
+        os.close(read)
+        if not display:
+            raise Failure("Xvfb did not start: see %s" % (self.work / "xvfb.log"))
+        self.saved_display = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = ":" + display
+        self.processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                               stderr=open(self.work / "openbox.log", "wb")))
+        layout = subprocess.run(["setxkbmap", "de"], capture_output=True, text=True)
+        if layout.returncode != 0:
+            raise Failure("setxkbmap de failed: %s" % layout.stderr.strip())
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            process.terminate()
+            process.wait(timeout=10)
+        if self.processes:
+            if self.saved_display is None:
+                os.environ.pop("DISPLAY", None)
+            else:
+                os.environ["DISPLAY"] = self.saved_display
+
+    def focus_browser(self, browser):
+        """Clicks chromium's page, as a pupil would, until the page has the keyboard."""
+        deadline = time.monotonic() + SCREEN_SECONDS
+        while not browser.evaluate("document.hasFocus()"):
+            if time.monotonic() > deadline:
+                raise Failure("a click never gave chromium's page the keyboard")
+            subprocess.run(["xdotool", "mousemove", "300", "300", "click", "1"],
+                           capture_output=True)
+            time.sleep(0.2)
+
+    def press(self, keysyms):
+        subprocess.run(["xdotool", "key", "--delay", "60"] + keysyms, check=True)
+
+
+def test_real_deadkey(args, drill):
+    """The dead-key rows typed as real key presses on a German layout into a chromium window
+    (not headless) on an X server: each screen equal to the headless mode's, the accent
+    composed with the letter. Skipped when chromium composes nothing there."""
+    work = args.work / ("real-deadkey-" + drill)
+    with GermanDesktop(work) as desktop:
+        if desktop.missing:
+            print("skipped: %s not installed (make test installs them)" %
+                  " and ".join(desktop.missing))
+            return SKIP
+        screens = headless_screens(args.bin / drill, [line for _, line in DEAD_KEY_ROWS], CLOCK,
+                                   args.source / "data", work)
+        server = serve(args.site)
+        with devtools.Chromium(headless=False) as browser:
+            page = Page(browser)
+            browser.open_page()
+            browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": COMPOSITION_LOG})
+            browser.send("Page.navigate", {"url": "http://127.0.0.1:%d/%s.html?clock=%s" % (
+                server.server_port, drill, CLOCK)})
+            page.wait_for_screen(screens[0], "the first screen", work)
+            desktop.focus_browser(browser)
+            for number, (keys, line) in enumerate(DEAD_KEY_ROWS, 1):
+                desktop.press(xdotool_keys(keys))
+                if isinstance(keys, tuple):
+                    # A chromium without an input method there types the bare letter.
+                    deadline = time.monotonic() + 3
+                    while not browser.evaluate("compositions.started") and \
+                            time.monotonic() < deadline:
+                        time.sleep(POLL_SECONDS)
+                    if not browser.evaluate("compositions.started"):
+                        print("skipped: chromium composed nothing for the dead key under Xvfb "
+                              "(no input method there)")
+                        return SKIP
+                page.wait_for_screen(screens[number], "after row %d (%s)" % (number, line), work)
+            composed = browser.evaluate("compositions.ended")
+            check_clean(page, browser)
+        server.shutdown()
+        server.server_close()
+    if composed != ["\u00e9", "\u00ea"]:
+        raise Failure("the compositions ended with %r, not the composed letters" % composed)
+    print("%s: real dead keys on a German layout under Xvfb gave %s on the screen" % (
+        drill, " and ".join(composed)))
+
+
 CTRL = 2  # the modifier bit of the DevTools key events
 
 
@@ -977,7 +1108,8 @@ def test_picker(args, program):
 
 
 TESTS = {"lesson": test_lesson, "menu": test_menu, "usb": test_usb, "keys": test_hand_over_keys,
-         "address": test_address, "deadkey": test_deadkey, "speech": test_speech, "leave": test_leave,
+         "address": test_address, "deadkey": test_deadkey, "real-deadkey": test_real_deadkey,
+         "speech": test_speech, "leave": test_leave,
          "bank": test_bank, "bank-faults": test_bank_faults, "bank-refused": test_bank_refused,
          "bank-menu": test_bank_menu, "picker": test_picker, "french": test_french}
 

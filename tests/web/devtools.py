@@ -67,9 +67,10 @@ def test_main(doc, tests, positionals, options, why_skipped):
 
 
 class Chromium:
-    """One headless browser with one page; events are kept for the test to read."""
+    """One browser with one page, headless unless told otherwise (headed, it opens its
+    window on $DISPLAY); events are kept for the test to read."""
 
-    def __init__(self, window_size=(800, 650), extra_flags=()):
+    def __init__(self, window_size=(800, 650), extra_flags=(), headless=True):
         binary = chromium_path()
         if binary is None:
             raise BrowserError("chromium is not installed")
@@ -84,8 +85,7 @@ class Chromium:
             os.dup2(read, 3)
             os.dup2(write, 4)
 
-        flags = [
-            "--headless=new",
+        flags = (["--headless=new"] if headless else []) + [
             "--remote-debugging-pipe",
             "--user-data-dir=" + self.profile,
             "--no-first-run",

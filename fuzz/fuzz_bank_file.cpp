@@ -7,7 +7,6 @@
 
 #include "fuzz/checks.h"
 #include "joiner/bank_check.h"
-#include "joiner/joiner_drill.h"
 #include "runtime/core/font.h"
 #include "shell/default_key_set.h"
 #include "teacher/bank_file.h"
@@ -22,16 +21,14 @@ bool all_shown(std::string_view text) {
   return true;
 }
 
-bool typeable(std::string_view text, std::string_view keys) {
-  return text.find_first_not_of(keys) == std::string_view::npos;
-}
-
-bool default_keys_only(std::string_view text) {
+bool typeable(std::string_view text) {
   for (char c : text) {
-    if (!shell::in_default_key_set(static_cast<unsigned char>(c))) return false;
+    if (!shell::pupils_can_type(c)) return false;
   }
   return true;
 }
+
+bool in_lower_case(std::string_view text) { return teacher::lower_cased(text) == text; }
 
 void check_faults(const std::vector<teacher::BankFault>& faults, int last_line) {
   for (const teacher::BankFault& fault : faults) {
@@ -46,8 +43,7 @@ void check_faults(const std::vector<teacher::BankFault>& faults, int last_line) 
 }
 
 void check_tense(const teacher::BankText& text) {
-  const tense::CheckedBank bank = tense::check_bank(
-      text, [](char c) { return shell::in_default_key_set(static_cast<unsigned char>(c)); });
+  const tense::CheckedBank bank = tense::check_bank(text);
   check_faults(bank.faults, text.last_line);
   if (!bank.faults.empty()) return;
   fuzz::require(bank.records.size() >= teacher::kBankFewestSentences &&
@@ -60,7 +56,7 @@ void check_tense(const teacher::BankText& text) {
                       all_shown(sentence.sentence),
                   "an accepted tense sentence fits and can be shown");
     fuzz::require(!sentence.verb.empty() && sentence.verb.size() <= tense::kVerbMostCharacters &&
-                      default_keys_only(sentence.verb),
+                      typeable(sentence.verb) && in_lower_case(sentence.verb),
                   "an accepted verb fits and can be typed");
     fuzz::require(tense::number_of(sentence.tense) >= 1 && tense::number_of(sentence.tense) <= 6,
                   "a known tense");
@@ -68,7 +64,7 @@ void check_tense(const teacher::BankText& text) {
 }
 
 void check_joiner(const teacher::BankText& text) {
-  const joiner::CheckedBank bank = joiner::check_bank(text, joiner::kAnswerKeys);
+  const joiner::CheckedBank bank = joiner::check_bank(text);
   check_faults(bank.faults, text.last_line);
   if (!bank.faults.empty()) return;
   fuzz::require(bank.records.size() >= teacher::kBankFewestSentences &&
@@ -81,7 +77,7 @@ void check_joiner(const teacher::BankText& text) {
                   "an accepted joiner sentence fits and can be shown");
     for (std::string_view answer : {sentence.subject, sentence.linking_verb, sentence.complement}) {
       fuzz::require(!answer.empty() && answer.size() <= joiner::kSubjectMostCharacters &&
-                        typeable(answer, joiner::kAnswerKeys) &&
+                        typeable(answer) &&
                         sentence.sentence.find(answer) != std::string_view::npos,
                     "an accepted answer can be typed and stands in the sentence");
     }

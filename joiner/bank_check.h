@@ -20,8 +20,9 @@ constexpr std::size_t kComplementMostCharacters = 9;
 
 using CheckedBank = teacher::CheckedBank<SentenceRecord>;
 
-// answer_keys: the characters the pupil can type at the three answer prompts.
-CheckedBank check_bank(const teacher::BankText& text, std::string_view answer_keys);
+// Each answer is a word of the sentence that pupils can type; the lesson's answer field
+// takes the letters the bank's answers need ("Bob", "I").
+CheckedBank check_bank(const teacher::BankText& text);
 
 // A teacher's bank file read and checked as the lesson reads it.
 CheckedBank check_bank(const std::string& file);

@@ -73,7 +73,7 @@ std::string JoinerDrill::ask(const std::string& prompt, int max_length) {
   save_cursor();
   if (!scoring()) show_practice_label();
   restore_cursor();
-  return read_answer({.keys = kAnswerKeys, .max_length = max_length});
+  return read_answer({.keys = answer_keys_, .max_length = max_length});
 }
 
 void JoinerDrill::ask_linking_verb(const SentenceRecord& sentence) {

@@ -15,7 +15,7 @@
 namespace joiner {
 
 // The keys every answer of a sentence is typed with: lower case, the capitals the bank
-// needs, and the hyphen of "germ-free".
+// needs, and the hyphen of "germ-free". A teacher's bank adds the letters its answers need.
 inline constexpr std::string_view kAnswerKeys = "abcdefghijklmnopqrstuvwxyzTMESJCDKWOA-";
 
 enum class DiagramWord { Subject, LinkingVerb, Complement };
@@ -60,6 +60,7 @@ class JoinerDrill : public shell::Lesson {
   const SentenceRecord& current_record() const { return record(current_number()); }
 
   SentenceBank bank_;
+  std::string answer_keys_;  // kAnswerKeys and what the bank's answers need besides
   std::vector<int> sentence_order_;
   int order_position_ = 0;  // the place in the sentence order, from 1
 };

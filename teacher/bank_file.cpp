@@ -23,6 +23,12 @@ constexpr char kComment = '#';
 constexpr char kTab = '\t';
 // What a title may hold and still show nothing: blanks, no-break blanks, soft hyphens.
 constexpr std::string_view kShowsNothing = " \t\xA0\xAD";
+constexpr std::string_view kTitleExample = "\"title: Our own sentences\"";
+// How much of the line before an invisible character a fault shows, to find it by.
+constexpr std::size_t kShownBefore = 20;
+constexpr unsigned char kFirstLatinCapital = 0xC0;  // À
+constexpr unsigned char kLastLatinCapital = 0xDE;   // Þ
+constexpr unsigned char kTimesSign = 0xD7;          // ×, between the capitals
 
 std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(kBlanks);
@@ -31,16 +37,29 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-char lower_case(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && same_ignoring_case(text.substr(0, prefix.size()), prefix);
+char lower_case(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  const bool latin_capital =
+      code >= kFirstLatinCapital && code <= kLastLatinCapital && code != kTimesSign;
+  return (c >= 'A' && c <= 'Z') || latin_capital ? static_cast<char>(code + ('a' - 'A')) : c;
 }
 
-std::string code_point_name(char32_t code_point) {
-  char name[16];
-  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code_point));
-  return name;
+std::string counted(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+// Where an invisible character stands: after the last words before it on the line.
+std::string invisible_fault(std::string_view codes_before) {
+  std::string what = "the line holds an invisible character that the screen cannot show, ";
+  if (codes_before.find_first_not_of(" \t") == std::string_view::npos) {
+    return what + "at its start: delete it (type the line again)";
+  }
+  if (codes_before.size() > kShownBefore) {
+    codes_before.remove_prefix(codes_before.size() - kShownBefore);
+    const auto word_start = codes_before.find(' ');  // whole words only
+    if (word_start != std::string_view::npos) codes_before.remove_prefix(word_start + 1);
+  }
+  return what + "after " + quoted(codes_before) + ": delete it (type that part again)";
 }
 
 // The line in one-byte screen codes, tabs kept for the field split; nothing and a fault
@@ -53,7 +72,9 @@ std::optional<std::string> screen_codes_of(std::string_view utf8, int line,
     const std::string_view before = utf8;
     const std::optional<char32_t> code_point = rt::take_code_point(utf8);
     if (!code_point) {
-      faults.push_back({line, "the line is not UTF-8 text (save the file as UTF-8)"});
+      faults.push_back(
+          {line,
+           "the line is not UTF-8 text: save the file again, choosing UTF-8 as its encoding"});
       return std::nullopt;
     }
     if (*code_point == static_cast<char32_t>(kTab)) {
@@ -61,13 +82,16 @@ std::optional<std::string> screen_codes_of(std::string_view utf8, int line,
       continue;
     }
     if (*code_point > 0xFF || !rt::has_glyph(static_cast<unsigned char>(*code_point))) {
-      std::string what = "the character " + code_point_name(*code_point);
-      // Shown too where it is a letter the teacher can find; a mark that steers the text
-      // (right to left, zero width) is named only, or it would turn the message around.
+      // Shown where it is a letter the teacher can find; a mark that steers the text
+      // (right to left, zero width) or a control is found by the words before it, or it
+      // would turn the message around.
       if (*code_point > 0xFF && !rt::is_invisible_steering(*code_point)) {
-        what += " '" + std::string(before.substr(0, before.size() - utf8.size())) + "'";
+        faults.push_back({line, "the screen cannot show \"" +
+                                    std::string(before.substr(0, before.size() - utf8.size())) +
+                                    "\": write the line without it"});
+      } else {
+        faults.push_back({line, invisible_fault(codes)});
       }
-      faults.push_back({line, what + " cannot be shown on the screen"});
       shown = false;
       continue;
     }
@@ -75,6 +99,16 @@ std::optional<std::string> screen_codes_of(std::string_view utf8, int line,
   }
   if (!shown) return std::nullopt;
   return codes;
+}
+
+// Why a file cannot be read: the system's reason, after what to do about the usual one.
+std::string unreadable_fault(int error_number) {
+  if (error_number == EACCES || error_number == EPERM) {
+    return "you may not read this file: ask whoever looks after the computer to let you "
+           "read it (" +
+           std::string(std::strerror(error_number)) + ")";
+  }
+  return "the file cannot be read (" + std::string(std::strerror(error_number)) + ")";
 }
 
 std::vector<std::string> fields_of(std::string_view line_codes) {
@@ -90,6 +124,17 @@ std::vector<std::string> fields_of(std::string_view line_codes) {
 
 }  // namespace
 
+std::string place_on_line(std::size_t place) {
+  constexpr std::string_view kOrdinals[] = {"first", "second", "third", "fourth", "fifth"};
+  const std::size_t bar = place == 0 ? 0 : place - 1;
+  const std::string ordinal(bar < std::size(kOrdinals) ? kOrdinals[bar] : "last");
+  return std::string(place == 0 ? "before" : "after") + " the " + ordinal + " \"|\"";
+}
+
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && same_ignoring_case(text.substr(0, prefix.size()), prefix);
+}
+
 bool same_ignoring_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -102,17 +147,29 @@ bool has_fields(const BankLine& entry, std::size_t field_count, std::string_view
                 std::vector<BankFault>& faults) {
   const std::size_t count = entry.fields.size();
   if (count == field_count) return true;
-  faults.push_back({entry.line, std::to_string(count) + (count == 1 ? " field" : " fields") +
-                                    "; a line holds " + std::string(layout)});
+  const std::string how = ": write it as " + std::string(layout);
+  faults.push_back({entry.line, count == 1
+                                    ? "the line has no \"|\"" + how
+                                    : "the line has " + std::to_string(count) + " parts, not " +
+                                          std::to_string(field_count) + how});
   return false;
 }
 
-std::optional<std::string> length_fault(std::string_view name, std::string_view text,
-                                        std::size_t most_characters, std::string_view place) {
-  if (text.empty()) return "the " + std::string(name) + " is empty";
-  if (text.size() <= most_characters) return std::nullopt;
-  return "the " + std::string(name) + " has " + std::to_string(text.size()) +
-         " characters; at most " + std::to_string(most_characters) + " fit " + std::string(place);
+std::optional<std::string> length_fault(const BankPart& part, std::string_view text) {
+  const std::string name(part.name);
+  if (text.empty()) {
+    return "the " + name + " is missing: write it " + place_on_line(part.place);
+  }
+  if (text.size() <= part.most_characters) return std::nullopt;
+  return "the " + name + " has " + std::to_string(text.size()) + " characters, and " +
+         std::string(part.shown_on) + " has room for " + std::to_string(part.most_characters) +
+         (part.place == 0 ? ": shorten it" : ": choose a sentence with a shorter " + name);
+}
+
+std::string lower_cased(std::string_view screen_text) {
+  std::string lower(screen_text);
+  for (char& c : lower) c = lower_case(c);
+  return lower;
 }
 
 BankText read_bank_text(std::string_view utf8, TextEnd text_end, FaultsWanted wanted) {
@@ -135,39 +192,43 @@ BankText read_bank_text(std::string_view utf8, TextEnd text_end, FaultsWanted wa
 
     if (starts_with_ignoring_case(content, kTitleKey)) {
       if (title_seen) {
-        bank.faults.push_back({line, "a second title line"});
+        bank.faults.push_back(
+            {line, "a second title line: a bank has one title, so delete this line or the first"});
         continue;
       }
       title_seen = true;
       if (!codes) continue;
       bank.title = std::string(trimmed(std::string_view(*codes).substr(kTitleKey.size())));
       if (bank.title.find_first_not_of(kShowsNothing) == std::string::npos) {
-        bank.faults.push_back({line, "the title is empty"});
-      } else if (bank.title.find(kTab) != std::string::npos) {
-        bank.faults.push_back({line, "the title holds a tab; write blanks between its words"});
-      } else if (bank.title.size() > kBankTitleMostCharacters) {
         bank.faults.push_back(
-            {line, "the title has " + std::to_string(bank.title.size()) + " characters; at most " +
-                       std::to_string(kBankTitleMostCharacters) + " fit the menu"});
+            {line, "the title is empty: write the bank's name after \"title:\", such as " +
+                       std::string(kTitleExample)});
+      } else if (bank.title.find(kTab) != std::string::npos) {
+        bank.faults.push_back({line, "the title holds a tab: write blanks between its words"});
+      } else if (bank.title.size() > kBankTitleMostCharacters) {
+        bank.faults.push_back({line, "the title has " + std::to_string(bank.title.size()) +
+                                         " characters, and the menu has room for " +
+                                         std::to_string(kBankTitleMostCharacters) +
+                                         ": shorten it"});
       }
       continue;
     }
     if (!title_seen) {
-      bank.faults.push_back({line,
-                             "the bank must begin with its title line, such as "
-                             "'title: Our own sentences'"});
+      bank.faults.push_back(
+          {line, "the bank must begin with its title line, such as " + std::string(kTitleExample)});
       title_seen = true;  // told once; this line is read as a sentence all the same
     }
     ++sentence_count;
     if (sentence_count == kBankMostSentences + 1) {
       bank.faults.push_back({line, "more than " + std::to_string(kBankMostSentences) +
-                                       " sentences; make two banks of it"});
+                                       " sentences, the most a bank holds: make two banks of it"});
     }
     if (!codes || sentence_count > kBankMostSentences) continue;
     BankLine sentence{line, fields_of(*codes)};
     for (const std::string& field : sentence.fields) {
       if (field.find(kTab) != std::string::npos) {
-        bank.faults.push_back({line, "a tab inside a field cannot be shown on the screen"});
+        bank.faults.push_back(
+            {line, "a tab between words cannot be shown on the screen: write a blank instead"});
         break;
       }
     }
@@ -178,12 +239,18 @@ BankText read_bank_text(std::string_view utf8, TextEnd text_end, FaultsWanted wa
     bank.to_the_end = false;
     return bank;
   }
-  if (!title_seen) bank.faults.push_back({std::max(line, 1), "the title line is missing"});
+  if (!title_seen) {
+    bank.faults.push_back({std::max(line, 1),
+                           "the title line is missing: begin the bank with a "
+                           "line such as " +
+                               std::string(kTitleExample)});
+  }
   if (sentence_count < kBankFewestSentences) {
     bank.faults.push_back(
-        {std::max(line, 1),
-         std::to_string(sentence_count) + (sentence_count == 1 ? " sentence" : " sentences") +
-             "; a lesson needs at least " + std::to_string(kBankFewestSentences)});
+        {std::max(line, 1), counted(sentence_count, "sentence", "sentences") +
+                                ", and a lesson needs " + std::to_string(kBankFewestSentences) +
+                                ": add " + std::to_string(kBankFewestSentences - sentence_count) +
+                                " more"});
   }
   return bank;
 }
@@ -197,18 +264,28 @@ BankText read_bank_file(const std::filesystem::path& file, std::uintmax_t first_
   };
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
-  if (error == std::errc::too_many_symbolic_link_levels) return refuse("a loop of symbolic links");
-  if (error || !std::filesystem::exists(status)) return refuse("no such file");
-  if (!std::filesystem::is_regular_file(status)) return refuse("not a plain file");
+  if (error == std::errc::too_many_symbolic_link_levels) {
+    return refuse(
+        "the file is a link that leads round in a circle, never to a bank: "
+        "link it to the bank file itself");
+  }
+  if (error || !std::filesystem::exists(status)) {
+    return refuse("there is no such file: check its name and its folder");
+  }
+  if (std::filesystem::is_directory(status)) {
+    return refuse("this is a folder, not a bank: name the bank file inside it");
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    return refuse("this is not a text file: a bank is a text file saved by an editor");
+  }
   const auto size = std::filesystem::file_size(file, error);
-  if (error) return refuse("cannot be read: " + error.message());
+  if (error) return refuse(unreadable_fault(error.value()));
   if (size > kBankFileMostBytes) {
-    return refuse("larger than " + std::to_string(kBankFileMostBytes / 1024) +
-                  " KiB, far more than a bank of " + std::to_string(kBankMostSentences) +
-                  " sentences needs");
+    return refuse("the file is far larger than a bank of " + std::to_string(kBankMostSentences) +
+                  " sentences: is it the right file?");
   }
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return refuse(std::string("cannot be read: ") + std::strerror(errno));
+  if (fd < 0) return refuse(unreadable_fault(errno));
   const bool whole = first_bytes >= size;
   // One byte more than it had: a file that grew meanwhile is read no further than the limit.
   std::string bytes(static_cast<std::size_t>(whole ? size + 1 : first_bytes), '\0');
@@ -219,7 +296,7 @@ BankText read_bank_file(const std::filesystem::path& file, std::uintmax_t first_
     if (n < 0) {
       const int read_error = errno;
       ::close(fd);
-      return refuse(std::string("cannot be read: ") + std::strerror(read_error));
+      return refuse(unreadable_fault(read_error));
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
@@ -283,7 +360,7 @@ std::string screen_text_of(std::string_view utf8) {
 }
 
 std::string quoted(std::string_view screen_text) {
-  return "'" + rt::latin1_to_utf8(screen_text) + "'";
+  return "\"" + rt::latin1_to_utf8(screen_text) + "\"";
 }
 
 }  // namespace teacher

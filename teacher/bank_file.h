@@ -28,7 +28,7 @@ constexpr std::size_t kBankTitleMostCharacters = 18;
 
 struct BankFault {
   int line;          // 1-based line of the file
-  std::string what;  // e.g. "the verb has 18 characters; at most 17 fit the screens"
+  std::string what;  // what is wrong and what to change, in the teacher's words
 };
 
 struct BankLine {
@@ -85,17 +85,30 @@ struct CheckedBank : CheckedBank<void> {
   CheckedBank& operator=(const CheckedBank&) = delete;
 };
 
-// Whether the line holds field_count fields; if not, a fault naming them (layout reads
-// e.g. "three: sentence | verb | tense").
+// Whether the line holds its parts (layout e.g. "sentence | verb | tense"); if not, a
+// fault that shows how to write it.
 bool has_fields(const BankLine& entry, std::size_t field_count, std::string_view layout,
                 std::vector<BankFault>& faults);
 
-// "the NAME is empty" or "the NAME has N characters; at most MOST fit PLACE", or nothing.
-std::optional<std::string> length_fault(std::string_view name, std::string_view text,
-                                        std::size_t most_characters, std::string_view place);
+// One part of a sentence line, as a fault names it.
+struct BankPart {
+  std::string_view name;        // "verb"
+  std::size_t place;            // 0 for the sentence, the one before the first '|'
+  std::size_t most_characters;  // what fits where it is shown
+  std::string_view shown_on;    // "the screen", "the diagram"
+};
 
-// Equal when the letters A to Z are taken without their case.
+// Where a part of the line goes: "before the first "|"", "after the second "|"".
+std::string place_on_line(std::size_t place);
+
+// The part missing or too long for where it is shown, in the teacher's words; or nothing.
+std::optional<std::string> length_fault(const BankPart& part, std::string_view text);
+
+// Equal when letters are taken without their case (A to Z, and À to Þ of Latin-1).
 bool same_ignoring_case(std::string_view a, std::string_view b);
+
+// The text with its capital letters in lower case, as pupils type it.
+std::string lower_cased(std::string_view screen_text);
 
 // Reads the file (a regular file of at most kBankFileMostBytes); a file that cannot be
 // read gives one fault on line 0. With first_bytes, no more than the whole lines within
@@ -118,7 +131,7 @@ bool is_bank_file_of(std::string_view file_name, std::string_view program);
 // A fault message as the screen can show it: UTF-8 to one-byte codes, '?' for the rest.
 std::string screen_text_of(std::string_view utf8);
 
-// Quoted for a fault message, in UTF-8: 'Zoë'.
+// Quoted for a fault message, in UTF-8: "Zoë".
 std::string quoted(std::string_view screen_text);
 
 }  // namespace teacher

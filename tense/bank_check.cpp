@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "runtime/core/utf8.h"
 #include "shell/default_key_set.h"
 #include "shell/lesson.h"
 #include "shell/paragraph_lines.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr int kSentenceWidth = shell::kWrappedSentenceWidth;
 constexpr int kSentenceMostLines = 2;
 constexpr std::string_view kSentenceBreaks = " ";
+
+constexpr teacher::BankPart kSentencePart{"sentence", 0, kSentenceMostCharacters, "the screen"};
+constexpr teacher::BankPart kVerbPart{"verb", 1, kVerbMostCharacters, "the screen"};
+constexpr std::size_t kTensePlace = 2;
 
 // The tense of a name as the tense list shows it ("present perfect"), any case.
 std::optional<Tense> tense_of(std::string_view name) {
@@ -33,7 +38,7 @@ std::string tense_name_list() {
     if (k > 0) list += k + 1 == kTenseNames.size() ? " or" : ",";
     list += kTenseNames[k];
   }
-  return list;
+  return list.substr(1);  // the names begin with a blank
 }
 
 std::vector<std::string_view> verb_words(std::string_view verb) {
@@ -67,23 +72,23 @@ bool begins_with_words(const std::vector<std::string_view>& verb,
 }
 
 // The explanation names the helping verb by the tense: a verb that does not begin with
-// it would be explained wrongly.
-std::optional<std::string> explanation_conflict(Tense tense,
-                                                const std::vector<std::string_view>& verb) {
+// it would be explained wrongly. The helping verbs it needs, or nothing.
+std::optional<std::string_view> explanation_conflict(Tense tense,
+                                                     const std::vector<std::string_view>& verb) {
   switch (tense) {
     case Tense::Future:
       if (begins_with_words(verb, {"will"}) || begins_with_words(verb, {"shall"})) break;
-      return "a verb in the future tense begins with 'will' or 'shall'";
+      return "\"will\" or \"shall\"";
     case Tense::PresentPerfect:
       if (begins_with_words(verb, {"have"}) || begins_with_words(verb, {"has"})) break;
-      return "a verb in the present perfect tense begins with 'have' or 'has'";
+      return "\"have\" or \"has\"";
     case Tense::PastPerfect:
       if (begins_with_words(verb, {"had"})) break;
-      return "a verb in the past perfect tense begins with 'had'";
+      return "\"had\"";
     case Tense::FuturePerfect:
       if (begins_with_words(verb, {"will", "have"}) || begins_with_words(verb, {"shall", "have"}))
         break;
-      return "a verb in the future perfect tense begins with 'will have' or 'shall have'";
+      return "\"will have\" or \"shall have\"";
     default:
       break;
   }
@@ -91,41 +96,46 @@ std::optional<std::string> explanation_conflict(Tense tense,
 }
 
 void check_sentence(std::string_view sentence, int line, std::vector<teacher::BankFault>& faults) {
-  if (auto fault =
-          teacher::length_fault("sentence", sentence, kSentenceMostCharacters, "the screen")) {
+  if (auto fault = teacher::length_fault(kSentencePart, sentence)) {
     faults.push_back({line, *fault});
     return;
   }
   const std::optional<int> lines =
       shell::paragraph_line_count(sentence, kSentenceWidth, kSentenceBreaks);
   if (!lines) {
-    faults.push_back({line, "the sentence has a word longer than " +
-                                std::to_string(kSentenceWidth) + " characters"});
-  } else if (*lines > kSentenceMostLines) {
-    faults.push_back({line, "the sentence takes " + std::to_string(*lines) + " lines of " +
+    faults.push_back({line, "the sentence has a word of more than " +
                                 std::to_string(kSentenceWidth) +
-                                " characters; the screen has room for two"});
+                                " characters, wider than the screen: shorten it"});
+  } else if (*lines > kSentenceMostLines) {
+    faults.push_back({line, "the sentence takes " + std::to_string(*lines) +
+                                " lines on the screen, which has room for " +
+                                std::to_string(kSentenceMostLines) + ": shorten it"});
   }
 }
 
 // The verb's faults; its words when it can be checked against the sentence.
-std::optional<std::vector<std::string_view>> check_verb(
-    std::string_view verb, int line, const std::function<bool(char)>& verb_key_allowed,
-    std::vector<teacher::BankFault>& faults) {
-  if (auto fault = teacher::length_fault("verb", verb, kVerbMostCharacters, "the screen")) {
+std::optional<std::vector<std::string_view>> check_verb(std::string_view verb, int line,
+                                                        std::vector<teacher::BankFault>& faults) {
+  if (auto fault = teacher::length_fault(kVerbPart, verb)) {
     faults.push_back({line, *fault});
     return std::nullopt;
   }
   for (char c : verb) {
-    if (!verb_key_allowed(c)) {
-      faults.push_back({line, "the verb " + teacher::quoted(verb) +
-                                  " cannot be typed: " + teacher::quoted(std::string_view(&c, 1)) +
-                                  " is not a key of the verb prompt"});
+    if (!shell::pupils_can_type(c)) {
+      faults.push_back({line, "pupils cannot type " + teacher::quoted(std::string_view(&c, 1)) +
+                                  " in the verb " + teacher::quoted(verb) +
+                                  ": write the verb without it"});
       return std::nullopt;
     }
   }
+  if (const std::string lower = teacher::lower_cased(verb); lower != verb) {
+    faults.push_back({line, "write the verb " + teacher::quoted(verb) +
+                                " in lower case, as pupils type it: " + rt::latin1_to_utf8(lower)});
+    return std::nullopt;
+  }
   if (verb.find("  ") != std::string_view::npos) {
-    faults.push_back({line, "the words of the verb are separated by one blank"});
+    faults.push_back(
+        {line, "write one blank between the words of the verb " + teacher::quoted(verb)});
     return std::nullopt;
   }
   return verb_words(verb);
@@ -133,30 +143,37 @@ std::optional<std::vector<std::string_view>> check_verb(
 
 }  // namespace
 
-CheckedBank check_bank(const teacher::BankText& text,
-                       const std::function<bool(char)>& verb_key_allowed) {
+CheckedBank check_bank(const teacher::BankText& text) {
   CheckedBank bank(text);
   std::vector<teacher::BankFault>& faults = bank.faults;
   for (const teacher::BankLine& entry : text.sentences) {
     const int line = entry.line;
-    if (!teacher::has_fields(entry, 3, "three: sentence | verb | tense", faults)) continue;
+    if (!teacher::has_fields(entry, 3, "sentence | verb | tense", faults)) continue;
     const std::string& sentence = entry.fields[0];
     const std::string& verb = entry.fields[1];
     const std::size_t faults_before = faults.size();
 
     check_sentence(sentence, line, faults);
-    const auto words = check_verb(verb, line, verb_key_allowed, faults);
+    const auto words = check_verb(verb, line, faults);
     if (words && !sentence.empty() && !stands_in_order(*words, sentence)) {
       faults.push_back({line, "the words of the verb " + teacher::quoted(verb) +
-                                  " do not stand in the sentence in that order"});
+                                  " are not in the sentence in that order: copy them from the "
+                                  "sentence"});
     }
-    const std::optional<Tense> tense = tense_of(entry.fields[2]);
-    if (!tense) {
-      faults.push_back({line, "unknown tense " + teacher::quoted(entry.fields[2]) + ": one of" +
-                                  tense_name_list()});
+    const std::string& tense_text = entry.fields[kTensePlace];
+    const std::optional<Tense> tense = tense_of(tense_text);
+    if (tense_text.empty()) {
+      faults.push_back({line, "the tense is missing: write " + tense_name_list() + " " +
+                                  teacher::place_on_line(kTensePlace)});
+    } else if (!tense) {
+      faults.push_back({line, "the tense " + teacher::quoted(tense_text) +
+                                  " is not one of the six: write " + tense_name_list()});
     } else if (words) {
-      if (auto conflict = explanation_conflict(*tense, *words)) {
-        faults.push_back({line, *conflict});
+      if (auto needed = explanation_conflict(*tense, *words)) {
+        std::string name(tense_name(*tense));
+        faults.push_back({line, "the verb " + teacher::quoted(verb) + " does not begin with " +
+                                    std::string(*needed) + ", as a verb in the" + name +
+                                    " tense does: check the verb and its tense"});
       }
     }
     if (faults.size() == faults_before) {
@@ -174,9 +191,7 @@ CheckedBank check_bank(const std::string& file) {
 
 CheckedBank check_bank(const std::string& file, std::uintmax_t first_bytes,
                        teacher::FaultsWanted wanted) {
-  return check_bank(teacher::read_bank_file(file, first_bytes, wanted), [](char c) {
-    return shell::in_default_key_set(static_cast<unsigned char>(c));
-  });
+  return check_bank(teacher::read_bank_file(file, first_bytes, wanted));
 }
 
 }  // namespace tense

@@ -2,7 +2,6 @@
 // that every screen of the lesson lays out and every explanation is true.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "teacher/bank_file.h"
@@ -16,9 +15,9 @@ constexpr std::size_t kVerbMostCharacters = 17;
 
 using CheckedBank = teacher::CheckedBank<SentenceRecord>;
 
-// verb_key_allowed says whether the pupil can type a character at the verb prompt.
-CheckedBank check_bank(const teacher::BankText& text,
-                       const std::function<bool(char)>& verb_key_allowed);
+// A verb is written in lower case with the keys pupils have; the lesson's verb field
+// takes the characters the bank's verbs need.
+CheckedBank check_bank(const teacher::BankText& text);
 
 // A teacher's bank file read and checked as the lesson reads it.
 CheckedBank check_bank(const std::string& file);

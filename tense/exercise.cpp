@@ -98,7 +98,7 @@ void TenseDrill::run_sentence() {
 void TenseDrill::verb_step(int last_sentence_row) {
   print_at(last_sentence_row + kVerbRowsBelowSentence, 1, kVerbQuestion);
   con_.read_aloud().question(kVerbQuestion);
-  const std::string typed_verb = read_answer(kVerb);
+  const std::string typed_verb = read_answer({.keys = verb_keys_, .max_length = kVerb.max_length});
   count_answer();
 
   const std::string verb(current_record().verb);

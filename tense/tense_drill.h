@@ -54,6 +54,7 @@ class TenseDrill : public shell::Lesson {
   void instructions_closing_page();
 
   SentenceBank bank_;
+  std::string verb_keys_;  // the default keys and what the bank's verbs need besides
   std::vector<int> sentence_order_;
   int order_position_ = 0;  // the place in the sentence order, from 1
 };

@@ -296,9 +296,38 @@ TEST(JoinerLesson, TheLongestAnswersABankMayHoldAreTypedWholeAndMarkedRight) {
     text += "The " + subject + " " + verb + " " + complement + ". | " + subject + " | " + verb +
             " | " + complement + " | adjective\n";
   }
-  const joiner::CheckedBank bank =
-      joiner::check_bank(teacher::read_bank_text(text), joiner::kAnswerKeys);
+  const joiner::CheckedBank bank = joiner::check_bank(teacher::read_bank_text(text));
   ASSERT_TRUE(bank.faults.empty()) << teacher::describe_bank_faults("longest", bank.faults);
+
+  LessonRig rig(36000, bank.records);
+  rig.drill.start_up();
+  rig.type("n\rAnn\rLee\r");
+  const Answers right{true, true, true};
+  answer_sentence(rig, 1, right, "n\r");
+  for (int position = 2; position <= 11; ++position) answer_sentence(rig, position, right, " ");
+  rig.type("n\r");
+  ASSERT_TRUE(rig.play());
+
+  for (int position = 1; position <= 11; ++position) {
+    expect_sentence_screens(rig, position, right);
+  }
+  EXPECT_EQ(rig.drill.score().right, 30);
+}
+
+// A teacher's bank whose subjects have capitals the built-in lessons never need ("Bob",
+// "I", "Zoë"): the answer field takes them, and each is typed and marked right.
+TEST(JoinerLesson, CapitalisedSubjectsOfATeachersBankAreTypedAndMarkedRight) {
+  const std::string sentences[] = {
+      "Bob was happy. | Bob | was | happy | adjective",
+      "I am a pupil. | I | am | pupil | noun",
+      "Zo\xC3\xAB is Quick. | Zo\xC3\xAB | is | Quick | adjective",
+  };
+  std::string text = "title: Our names\n";
+  for (std::size_t k = 0; k < teacher::kBankFewestSentences; ++k) {
+    text += sentences[k % std::size(sentences)] + "\n";
+  }
+  const joiner::CheckedBank bank = joiner::check_bank(teacher::read_bank_text(text));
+  ASSERT_TRUE(bank.faults.empty()) << teacher::describe_bank_faults("names", bank.faults);
 
   LessonRig rig(36000, bank.records);
   rig.drill.start_up();

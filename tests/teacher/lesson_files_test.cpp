@@ -135,9 +135,8 @@ TEST(LessonFiles, AWholeTenseLessonOnTheShippedBank) {
   EXPECT_EQ(ran.err, "");
   EXPECT_EQ(lines_of(ran.out).back(), "run menu");
 
-  const tense::CheckedBank bank = tense::check_bank(
-      teacher::read_bank_file(example_bank("seaside.tense.txt")),
-      [](char c) { return shell::in_default_key_set(static_cast<unsigned char>(c)); });
+  const tense::CheckedBank bank =
+      tense::check_bank(teacher::read_bank_file(example_bank("seaside.tense.txt")));
   ASSERT_TRUE(bank.faults.empty());
   // Each verb prompt shows a sentence of the bank, none twice, in the screen's UTF-8.
   std::set<std::string> shown;
@@ -188,8 +187,8 @@ TEST(LessonFiles, AWholeJoinerLessonOnTheShippedBank) {
   EXPECT_EQ(ran.err, "");
   EXPECT_EQ(lines_of(ran.out).back(), "run menu");
 
-  const joiner::CheckedBank bank = joiner::check_bank(
-      teacher::read_bank_file(example_bank("animals.joiner.txt")), joiner::kAnswerKeys);
+  const joiner::CheckedBank bank =
+      joiner::check_bank(teacher::read_bank_file(example_bank("animals.joiner.txt")));
   ASSERT_TRUE(bank.faults.empty());
   std::set<std::string> shown;
   std::string wrong;
@@ -226,22 +225,24 @@ TEST(LessonFiles, ABankWithFaultsStartsNothingAndNamesEveryFault) {
   EXPECT_EQ(ran.status, 2);
   EXPECT_EQ(ran.out, "") << "nothing started";
   EXPECT_EQ(ran.err, file.string() +
-                         ":15: the subject 'owl' is not a word of the sentence, spelled and "
-                         "capitalised as there\n" +
+                         ":15: write the subject \"owl\" as the sentence has it, since pupils "
+                         "copy its capitals: \"Owl\"\n" +
                          file.string() +
-                         ":15: the linking verb 'was' is not a word of the sentence, "
-                         "spelled and capitalised as there\n" +
+                         ":15: the linking verb \"was\" is not a word of the sentence: copy it "
+                         "from the sentence\n" +
                          file.string() +
-                         ":16: 4 fields; a line holds five: sentence | subject | "
+                         ":16: the line has 4 parts, not 5: write it as sentence | subject | "
                          "linking verb | complement | noun or adjective\n");
   // A tense bank given to joiner: every line has the wrong number of fields.
   const Ran wrong_drill = run_drill(work, "joiner", "key esc\n",
                                     "--bank " + quoted_path(example_bank("seaside.tense.txt")));
   EXPECT_EQ(wrong_drill.status, 2);
-  EXPECT_NE(wrong_drill.err.find(":6: 3 fields; a line holds five"), std::string::npos);
+  EXPECT_NE(wrong_drill.err.find(":6: the line has 3 parts, not 5: write it as sentence | subject"),
+            std::string::npos);
   const Ran missing = run_drill(work, "tense", "key esc\n", "--bank " + quoted_path(work / "none"));
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, (work / "none").string() + ": no such file\n");
+  EXPECT_EQ(missing.err,
+            (work / "none").string() + ": there is no such file: check its name and its folder\n");
 }
 
 // Ten pupils finishing at the same moment on one shared file: a header and ten whole
@@ -397,7 +398,7 @@ TEST(LessonFiles, TheMenuListsTheBanksAndStartsOne) {
   std::vector<std::string> rows;
   for (int row = 10; row <= 20; ++row) rows.push_back(dump_row(screen, row));
   EXPECT_EQ(rows, expected_rows);
-  EXPECT_EQ(dump_row(faults_screen, 10).substr(0, 33), "#owls.joiner.txt:2: 1 sentence; a");
+  EXPECT_EQ(dump_row(faults_screen, 10).substr(0, 33), "#owls.joiner.txt:2: 1 sentence, a");
   // The bank with faults: a beep and its faults; then the second line shown starts tense.
   const std::vector<std::string> events = lines_of(out);
   ASSERT_GE(events.size(), 2u);

@@ -163,9 +163,7 @@ TEST(TenseLesson, TheLongestVerbABankMayHoldIsTypedWholeAndMarkedRight) {
   for (std::size_t k = 0; k < teacher::kBankFewestSentences; ++k) {
     text += "They " + verb + " it. | " + verb + " | future perfect\n";
   }
-  const tense::CheckedBank bank = tense::check_bank(teacher::read_bank_text(text), [](char c) {
-    return shell::in_default_key_set(static_cast<unsigned char>(c));
-  });
+  const tense::CheckedBank bank = tense::check_bank(teacher::read_bank_text(text));
   ASSERT_TRUE(bank.faults.empty()) << teacher::describe_bank_faults("longest", bank.faults);
 
   PupilRig rig(kTenOClock, {{false, 1, "r", "r", "n"}}, bank.records);
@@ -175,6 +173,29 @@ TEST(TenseLesson, TheLongestVerbABankMayHoldIsTypedWholeAndMarkedRight) {
   for (const Snapshot* screen : lesson.of("tense")) {
     EXPECT_EQ(row_from(screen->rows, 12, 1), verb + " is in the --");
   }
+  EXPECT_EQ(lesson.right_count, 20);
+  expect_score_report(lesson, 20);
+}
+
+// A teacher's bank whose verbs stand in the sentence with capitals ("Will you run?"): the
+// verb is given and typed in lower case, and marked right.
+TEST(TenseLesson, AVerbWithACapitalInTheSentenceIsTypedInLowerCaseAndMarkedRight) {
+  const std::string sentences[] = {
+      "Will you run? | will run | future",
+      "Has Bob eaten? | has eaten | present perfect",
+      "\xC3\x89TAIT-il l\xC3\xA0 ? | \xC3\xA9tait-il | past",
+  };
+  std::string text = "title: Capitals\n";
+  for (std::size_t k = 0; k < teacher::kBankFewestSentences; ++k) {
+    text += sentences[k % std::size(sentences)] + "\n";
+  }
+  const tense::CheckedBank bank = tense::check_bank(teacher::read_bank_text(text));
+  ASSERT_TRUE(bank.faults.empty()) << teacher::describe_bank_faults("capitals", bank.faults);
+
+  PupilRig rig(kTenOClock, {{false, 1, "r", "r", "n"}}, bank.records);
+  rig.play();
+  ASSERT_EQ(rig.pupil.lessons.size(), 1u);
+  const LessonLog& lesson = rig.pupil.lessons[0];
   EXPECT_EQ(lesson.right_count, 20);
   expect_score_report(lesson, 20);
 }

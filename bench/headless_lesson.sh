@@ -21,8 +21,8 @@ quit_script=$work/quit.script
 echo quit >"$quit_script"
 
 declare -A before=(
-  [tense_cpu]=1.41 [joiner_cpu]=1.43
-  [version_ir]=2166762 [ready_ir]=2634194 [tense_ir]=8105464 [joiner_ir]=9021592
+  [tense_cpu]=1.42 [joiner_cpu]=1.50
+  [version_ir]=2167428 [ready_ir]=2620214 [tense_ir]=8090381 [joiner_ir]=9043725
 )
 figure() {  # label, value now, key of the figure before
   printf '%-48s %10s %10s\n' "$1" "$2" "${before[$3]}"

@@ -50,14 +50,20 @@ std::vector<ListedBank> BankListMemory::list(std::span<const std::filesystem::pa
                                              std::span<const LessonChoice> lessons) {
   std::map<std::string, Kept> found;
   std::vector<ListedBank> banks;
+  std::size_t not_listed = 0;
   for (const std::filesystem::path& folder : folders) {
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
       const std::string name = it->path().filename().string();
       const LessonChoice* lesson = lesson_of_bank_file(name, lessons);
+      if (lesson == nullptr && !ends_in_txt(name)) continue;
+      if (banks.size() == kMostListedFiles) {
+        ++not_listed;
+        continue;
+      }
       if (lesson == nullptr) {
-        if (ends_in_txt(name)) banks.push_back({{}, it->path().string(), {}, false});
+        banks.push_back({{}, it->path().string(), {}, false});
         continue;
       }
       const std::string file = it->path().string();
@@ -84,6 +90,12 @@ std::vector<ListedBank> BankListMemory::list(std::span<const std::filesystem::pa
   };
   std::sort(banks.begin(), banks.end(),
             [&](const ListedBank& a, const ListedBank& b) { return order(a) < order(b); });
+  if (not_listed > 0) {
+    ListedBank rest;
+    rest.kind = ListedKind::FilesNotListed;
+    rest.not_listed = not_listed;
+    banks.push_back(std::move(rest));
+  }
   return banks;
 }
 

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -29,12 +30,24 @@ struct LessonChoice {
                                        teacher::FaultsWanted wanted) = nullptr;
 };
 
+// The most files of the banks folders the menu lists, all folders together: a folder of
+// many more fills neither the list nor its memory.
+inline constexpr std::size_t kMostListedFiles = 1000;
+
+// What a line of the list stands for.
+enum class ListedKind {
+  File,            // a file of a banks folder
+  FilesNotListed,  // the files past kMostListedFiles, counted in not_listed
+};
+
 // A file of a banks folder as the menu lists it.
 struct ListedBank {
   std::string program;  // the drill its name says; "" when its name says none
   std::string file;
   std::string title;   // one-byte screen codes; "" when it cannot be used
   bool ready = false;  // whether a lesson can start on it
+  ListedKind kind = ListedKind::File;
+  std::size_t not_listed = 0;  // for FilesNotListed
 };
 
 // What the listings found, kept from one listing to the next (as long as the program loop
@@ -42,7 +55,9 @@ struct ListedBank {
 class BankListMemory {
  public:
   // The files of the folders ending in .txt, each as its drill checks it: the banks ready,
-  // sorted by title, then the others (faults, or a name that says no drill) by file name.
+  // sorted by title, then the others (faults, or a name that says no drill) by file name;
+  // past kMostListedFiles files, in the order the folders give them, the rest only counted,
+  // on a last line of their own.
   std::vector<ListedBank> list(std::span<const std::filesystem::path> folders,
                                std::span<const LessonChoice> lessons);
 

@@ -47,6 +47,9 @@ constexpr std::string_view kMoreBelow = "more below";
 // A bank's line when it cannot be used: the file's name, which the teacher mends.
 constexpr std::string_view kFaultsPrefix = "Faults in ";
 constexpr std::string_view kMisnamedPrefix = "Wrong name: ";
+// The last line when the folders hold more files than the list takes.
+constexpr std::string_view kOneNotListedText = " more file, not listed";
+constexpr std::string_view kMoreNotListedText = " more files, not listed";
 // The keys, centred one line each under the frame.
 constexpr std::array<std::string_view, 2> kHelpLines = {"Type a number, or move with the arrows",
                                                         "and press Enter.   Esc or Q leaves."};
@@ -55,6 +58,10 @@ constexpr std::string_view kWindowKeys = "Alt+Enter: full screen   Ctrl+M: sound
 // "Seaside tenses (tense)"; a bank that cannot be used shows its file's name, cut to the
 // one line a bank has.
 std::string bank_entry_text(const ListedBank& bank) {
+  if (bank.kind == ListedKind::FilesNotListed) {
+    return std::to_string(bank.not_listed) +
+           std::string(bank.not_listed == 1 ? kOneNotListedText : kMoreNotListedText);
+  }
   if (bank.ready) return bank.title + " (" + bank.program + ")";
   constexpr std::size_t kMost = kTextWidth - 1;
   std::string text = std::string(bank.program.empty() ? kMisnamedPrefix : kFaultsPrefix) +
@@ -252,6 +259,10 @@ void LessonMenu::start_lesson(int entry) {
   }
   if (entry < lesson_count + bank_count) {
     const ListedBank& bank = banks_[static_cast<std::size_t>(entry - lesson_count)];
+    if (bank.kind == ListedKind::FilesNotListed) {
+      con_.beep();  // nothing to start: the line only counts
+      return;
+    }
     const std::string name = std::filesystem::path(bank.file).filename().string();
     const auto lesson = std::find_if(lessons_.begin(), lessons_.end(), [&](const LessonChoice& l) {
       return l.program == bank.program;

@@ -169,3 +169,39 @@ TEST(BankList, ThePartOfATextReadStopsAtItsFirstFault) {
 }
 
 }  // namespace
+
+// A folder of more files than the list takes: the list stops at its limit, the rest only
+// counted on one last line, whatever kinds of file they are.
+TEST(BankList, AFolderOfMoreFilesThanTheListTakesIsCountedNotListed) {
+  struct Row {
+    const char* name;
+    std::size_t files;
+    std::size_t listed;      // file lines
+    std::size_t not_listed;  // on the last line; 0 for none
+  };
+  const std::vector<Row> rows = {
+      {"at the limit", menu::kMostListedFiles, menu::kMostListedFiles, 0},
+      {"one past", menu::kMostListedFiles + 1, menu::kMostListedFiles, 1},
+      {"many past", menu::kMostListedFiles + 37, menu::kMostListedFiles, 37},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    test_support::TempFolder folder;
+    // Misnamed notes and banks with faults alike, and files the list never shows.
+    for (std::size_t n = 0; n < row.files; ++n) {
+      folder.write("f" + std::to_string(n) + (n % 2 == 0 ? ".txt" : ".tense.txt"), "x\n");
+      folder.write("p" + std::to_string(n) + ".png", "");
+    }
+    menu::BankListMemory memory;
+    const std::vector<fs::path> folders = {folder.path()};
+    for (int listing = 0; listing < 2; ++listing) {  // the second from the memory
+      const std::vector<menu::ListedBank> banks = memory.list(folders, suite::lessons());
+      std::size_t files = 0;
+      for (const menu::ListedBank& bank : banks) files += bank.kind == menu::ListedKind::File;
+      EXPECT_EQ(files, row.listed);
+      const bool counted = !banks.empty() && banks.back().kind == menu::ListedKind::FilesNotListed;
+      EXPECT_EQ(counted ? banks.back().not_listed : 0, row.not_listed);
+      EXPECT_EQ(banks.size(), row.listed + (row.not_listed > 0 ? 1 : 0));
+    }
+  }
+}

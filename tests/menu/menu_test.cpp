@@ -359,6 +359,30 @@ TEST(LessonMenuWithBanks, ABankWithFaultsShowsThemAndAKeyComesBack) {
   EXPECT_EQ(last_say.substr(0, last_say.find('\n')), "say \"3. Faults in harbour.tense.txt\"");
 }
 
+// A folder of more files than the list takes ends the list with a line counting the rest,
+// read aloud as it is shown; choosing it starts nothing.
+TEST(LessonMenuWithBanks, FilesPastTheListsLimitAreCountedOnItsLastLine) {
+  Banks banks;
+  for (std::size_t n = 0; n < menu::kMostListedFiles + 12; ++n) {
+    banks.folder.write("note" + std::to_string(n) + ".txt", "not a bank\n");
+  }
+  MenuRun run;
+  const std::string kReadAloud = rt::extended_key(rt::kReadAloudScanCode);
+  play_on(run, banks, {kUp, kUp, kEnter, kReadAloud});
+  EXPECT_EQ(run.outcome, "waiting");
+  const auto text = rt::screen_text(run.headless.console.screen());
+  EXPECT_NE(std::find_if(text.begin(), text.end(),
+                         [](const std::string& row) {
+                           return row.find("12 more files, not listed") != std::string::npos;
+                         }),
+            text.end());
+  const std::string log = run.headless.event_log();
+  const std::string last_say = log.substr(log.rfind("say "));
+  EXPECT_EQ(last_say.substr(last_say.find('.'), last_say.find('\n') - last_say.find('.')),
+            ". 12 more files, not listed\"");
+  EXPECT_NE(log.find("beep"), std::string::npos);
+}
+
 TEST(Suite, TheNameItIsStartedUnderOrAFirstArgumentChoosesTheProgram) {
   struct Row {
     std::string invoked_as;

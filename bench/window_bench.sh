@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The window's figures, one a line, each under a fresh Xvfb of its own with no window
-# manager: the share of a core and the wake-ups a second (voluntary context switches)
-# while `tense` waits at its first prompt, the key-to-pixel time (median of 20 typed
-# letters, read back from the window), the time to the first frame with content, the
+# manager: the share of a core and the wake-ups a second (voluntary context switches) of
+# the idle menu and while `tense` waits at its first prompt, the key-to-pixel time (median
+# of 20 typed letters, read back from the window), the time to the first frame with content, the
 # resident memory with the window at 1920x1080 and at 3840x2160, the time of one whole
 # frame at 3840x2160 (with its parts, the scaler and two ways to put it, and the same frame
 # made by SDL's renderer), and a headless start beside a C++ hello-world built the same way.
@@ -62,15 +62,26 @@ cpu_ns() { cpu_ns_of /proc/"$drill_pid"/task/*/schedstat; }
 wakeups() { wakeups_of /proc/"$drill_pid"/task/*/status; }
 resident_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$drill_pid/status"; }
 
+# idle_figures WHAT: the share of a core and the wake-ups a second of the process resting.
+idle_figures() {
+  sleep 1  # the first screen is drawn and the program rests
+  local cpu0 wake0 ns0 cpu1 wake1 ns1
+  cpu0=$(cpu_ns) wake0=$(wakeups) ns0=$(date +%s%N)
+  sleep "$seconds"
+  cpu1=$(cpu_ns) wake1=$(wakeups) ns1=$(date +%s%N)
+  awk -v c=$((cpu1 - cpu0)) -v ns=$((ns1 - ns0)) -v w=$((wake1 - wake0)) -v what="$1" 'BEGIN {
+    printf "%s: %.3f%% of a core\n", what, 100 * c / ns
+    printf "%s: %.1f wake-ups a second\n", what, w / (ns / 1e9) }'
+}
+
 display 1280x1024
+(cd "$work" && exec "$bin/menu" --mute --data "$bin" 2>/dev/null) &
+drill_pid=$!
+window_id=$(timeout 15 xdotool search --sync --onlyvisible --pid "$drill_pid" | head -n1)
+"$probe" wait-row "$window_id" 20 'Type a number' 15000 >/dev/null
+idle_figures "the menu, idle"
 drill
-sleep 1  # the first screen is drawn and the drill rests at its prompt
-cpu0=$(cpu_ns) wake0=$(wakeups) ns0=$(date +%s%N)
-sleep "$seconds"
-cpu1=$(cpu_ns) wake1=$(wakeups) ns1=$(date +%s%N)
-awk -v c=$((cpu1 - cpu0)) -v ns=$((ns1 - ns0)) -v w=$((wake1 - wake0)) 'BEGIN {
-    printf "waiting at a prompt: %.3f%% of a core\n", 100 * c / ns
-    printf "waiting at a prompt: %.1f wake-ups a second\n", w / (ns / 1e9) }'
+idle_figures "waiting at a prompt"
 
 xdotool windowfocus --sync "$window_id"
 # The answer's cell: row 10, just after the question's "? ".

@@ -5,12 +5,13 @@ namespace shell {
 
 void Layout::pause() {
   const double start = con_.timer_seconds();
-  for (;;) {
-    con_.idle();  // rest between reads; keys typed meanwhile stay queued
-    double waited = con_.timer_seconds() - start;
+  double waited = 0;
+  do {
+    // Rest until the pause is over; keys typed meanwhile stay queued.
+    con_.idle_for(layout_.pause_seconds - waited);
+    waited = con_.timer_seconds() - start;
     if (waited < 0) waited += rt::kSecondsPerDay;  // the clock started again at midnight
-    if (waited >= layout_.pause_seconds) return;
-  }
+  } while (waited < layout_.pause_seconds);
 }
 
 }  // namespace shell

@@ -60,6 +60,12 @@ class Backend {
   virtual void show_screen(const Screen& screen) = 0;
   virtual double timer_seconds() = 0;  // seconds since midnight, wraps to 0
   virtual void idle() = 0;             // pump events, present if changed, rest briefly
+  // The same for a loop that waits for the clock, which has `seconds` still to wait: a
+  // backend that can sleeps until then (or an event), not in short steps.
+  virtual void idle_for(double seconds) {
+    static_cast<void>(seconds);
+    idle();
+  }
   virtual void present() = 0;          // show the screen now (one display frame)
   virtual void play_notes(const std::vector<Note>& notes,
                           bool background) = 0;  // blocks unless background

@@ -241,6 +241,8 @@ void Console::restart_program() { throw ProgramExit{ProgramExit::Kind::Restart, 
 
 void Console::idle() { backend_.idle(); }
 
+void Console::idle_for(double seconds) { backend_.idle_for(seconds); }
+
 void Console::present() { backend_.present(); }
 
 void Console::reset() {

@@ -71,6 +71,7 @@ class Console {
                                 std::vector<std::string> arguments = {});  // main starts it
   [[noreturn]] void restart_program();  // unwinds to main, which starts this drill anew
   void idle();                          // one short rest of a polling loop
+  void idle_for(double seconds);        // a rest of a loop with `seconds` left to wait
   void present();                       // show the screen now: one display frame in a window
 
   // The line the pupil types into the field from the cursor on, echoed as typed and ended

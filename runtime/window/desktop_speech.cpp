@@ -6,6 +6,7 @@ namespace rt {
 namespace {
 
 constexpr const char* kServiceClientName = "grammar-drills";
+constexpr std::uint64_t kProgramEndLookMs = 50;  // how often the program's end is looked for
 constexpr std::string_view kNothingSpeaks =
     "cannot read aloud: neither speech-dispatcher nor espeak-ng is here"
     " (install speech-dispatcher, or espeak-ng)";
@@ -54,6 +55,11 @@ void DesktopSpeech::set_muted(bool muted) {
 
 void DesktopSpeech::advance() {
   if (voice_ == Voice::Program) program_.advance();
+}
+
+std::optional<std::uint64_t> DesktopSpeech::next_due_ms() const {
+  if (voice_ == Voice::Program && program_.has_waiting()) return kProgramEndLookMs;
+  return std::nullopt;
 }
 
 }  // namespace rt

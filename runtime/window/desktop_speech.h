@@ -3,7 +3,9 @@
 // looked for until the first text is to be said, so a pupil who never asks pays nothing.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,9 @@ class DesktopSpeech final : public Speech {
 
   void set_muted(bool muted);  // muting silences what is being said, and all that follows
   void advance();              // the next text starts once the one before is said
+  // How soon advance is to be called again: while a text waits for the espeak-ng program
+  // to end the one before (it tells nobody), else none.
+  std::optional<std::uint64_t> next_due_ms() const;
   void rename(std::string program_name) { program_name_ = std::move(program_name); }
 
  private:

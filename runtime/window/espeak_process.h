@@ -23,6 +23,7 @@ class EspeakProcess {
   void stop();
   bool speaking();  // and starts the next text once the one before is said
   void advance() { static_cast<void>(speaking()); }
+  bool has_waiting() const { return !waiting_.empty(); }  // texts after the one being said
 
  private:
   bool start(const std::string& text);

@@ -59,6 +59,7 @@ bool AudioOutput::open(std::string& error) {
   }
   // The callback reads synth_ only once the device is unpaused below.
   synth_ = std::make_unique<SquareSynth>(obtained.freq);
+  sample_rate_ = obtained.freq;
   device_ = device;
   SDL_PauseAudioDevice(device_, 0);
   return true;
@@ -82,6 +83,22 @@ bool AudioOutput::has_played(const TuneEnd& end) const {
   if (device_ == 0) return true;
   DeviceLock lock(device_);
   return synth_->position() >= end.at;
+}
+
+std::uint64_t AudioOutput::ms_until_played(const TuneEnd& end) const {
+  if (!end.on_device) {
+    const std::uint64_t now = SDL_GetTicks64();
+    return end.at > now ? end.at - now : 0;
+  }
+  if (device_ == 0 || sample_rate_ <= 0) return 0;
+  std::uint64_t position = 0;
+  {
+    DeviceLock lock(device_);
+    position = synth_->position();
+  }
+  if (position >= end.at) return 0;
+  const auto rate = static_cast<std::uint64_t>(sample_rate_);
+  return ((end.at - position) * 1000 + rate - 1) / rate;  // rounded up: not woken too soon
 }
 
 void AudioOutput::set_muted(bool muted) {

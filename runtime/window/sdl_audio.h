@@ -34,6 +34,9 @@ class AudioOutput {
 
   TuneEnd append(const std::vector<Note>& notes);
   bool has_played(const TuneEnd& end) const;
+  // About how long until it has: the wait that ends a blocking tune on time (the device
+  // may take up to one buffer longer to report it).
+  std::uint64_t ms_until_played(const TuneEnd& end) const;
   void set_muted(bool muted);
 
  private:
@@ -41,6 +44,7 @@ class AudioOutput {
 
   SDL_AudioDeviceID device_ = 0;
   std::unique_ptr<SquareSynth> synth_;
+  int sample_rate_ = 0;  // the device's
   std::uint64_t silent_end_ms_ = 0;
 };
 

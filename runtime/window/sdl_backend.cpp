@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,13 +30,12 @@
 namespace rt {
 namespace {
 
-// A loop that reads keys rests until an event comes or the cursor blinks (with a cap, so
-// that a loop is never put off for long); a loop that only waits for the clock rests in
-// short steps, so that its time ends when it should.
-constexpr Uint64 kLongestRestMs = 250;
-constexpr Uint32 kTimedRestMs = 2;
-constexpr Uint32 kWaitStepMs = 5;  // the step of a blocking tune's wait
-constexpr Uint64 kFrameMs = 16;    // one display frame at 60 Hz
+// A rest lasts until an event comes or the next thing is due: the cursor's blink, the end
+// of a timed wait or of a blocking tune, the next text to read aloud. A loop that waits
+// for the clock without saying how long rests in short steps, so that its time ends
+// when it should.
+constexpr Uint64 kTimedRestMs = 2;
+constexpr Uint64 kFrameMs = 16;  // one display frame at 60 Hz
 constexpr auto kCursorBlinkTicksMs = static_cast<Uint64>(kCursorBlinkMs);
 constexpr int kWindowIconPx = 32;  // the desktop's 32-pixel icon, drawn for that size
 
@@ -58,6 +60,7 @@ class SdlBackend final : public WindowBackend {
   double timer_seconds() override { return local_seconds_since_midnight(); }
   std::string next_key() override;
   void idle() override;
+  void idle_for(double seconds) override;
   void present() override;
   void play_notes(const std::vector<Note>& notes, bool background) override;
   void beep() override { play_notes({kBeepNote}, true); }
@@ -78,7 +81,10 @@ class SdlBackend final : public WindowBackend {
   TextCursor cursor_now() const;
   bool needs_drawing(const Screen& screen) const;
   void draw(const Screen& screen);
-  void rest(Uint64 longest_ms);
+  // A rest with `due_ms` until the caller's next moment, or none: then until an event.
+  void rest_until_due(std::optional<Uint64> due_ms);
+  std::optional<Uint64> next_due_ms(std::optional<Uint64> due_ms) const;
+  void rest(std::optional<Uint64> longest_ms);
   void toggle_fullscreen();
   void toggle_sound();
   void set_window_icon();
@@ -294,6 +300,18 @@ std::string SdlBackend::next_key() {
 }
 
 void SdlBackend::idle() {
+  // A loop that reads keys waits for them; one that waits for the clock, with no word of
+  // how long, looks again soon.
+  rest_until_due(read_keys_since_rest_ ? std::nullopt : std::optional<Uint64>(kTimedRestMs));
+}
+
+void SdlBackend::idle_for(double seconds) {
+  // Rounded up, so the clock has moved on when the loop looks at it.
+  const double ms = std::ceil(std::max(seconds, 0.0) * 1000.0);
+  rest_until_due(static_cast<Uint64>(std::min(ms, static_cast<double>(kSecondsPerDay) * 1000.0)));
+}
+
+void SdlBackend::rest_until_due(std::optional<Uint64> due_ms) {
   const Screen& screen = *last_screen_;
   speech_.advance();
   pump_events();
@@ -301,24 +319,27 @@ void SdlBackend::idle() {
   if (needs_drawing(screen)) draw(screen);
   const bool reading_keys = read_keys_since_rest_;
   read_keys_since_rest_ = false;
-  if (!reading_keys) {
-    rest(kTimedRestMs);
-    return;
-  }
-  if (!keys_.empty()) return;  // keys came in this step: the loop reads them at once
-  Uint64 longest = kLongestRestMs;
+  if (reading_keys && !keys_.empty()) return;  // keys came in this step: read them at once
+  rest(next_due_ms(due_ms));
+}
+
+// The time to the first thing due: the caller's, the cursor's next change, the next text
+// to read aloud; none when nothing is.
+std::optional<Uint64> SdlBackend::next_due_ms(std::optional<Uint64> due_ms) const {
+  const auto sooner = [&](Uint64 ms) { due_ms = due_ms ? std::min(*due_ms, ms) : ms; };
   if (cursor_shown_) {
     // Until the cursor's blink changes, and not a moment less.
     const Uint64 since = SDL_GetTicks64() - cursor_since_ms_;
-    longest = std::min(longest, kCursorBlinkTicksMs - since % kCursorBlinkTicksMs);
+    sooner(kCursorBlinkTicksMs - since % kCursorBlinkTicksMs);
   }
-  rest(longest);
+  if (const auto speech_ms = speech_.next_due_ms()) sooner(*speech_ms);
+  return due_ms;
 }
 
 // Sleeps until a window event (a key, an expose, a close) or a signal comes, or for at
-// most longest_ms; the event stays queued for pump_events.
-void SdlBackend::rest(Uint64 longest_ms) {
-  const int timeout_ms = static_cast<int>(longest_ms);
+// most longest_ms (none: no limit); the event stays queued for pump_events.
+void SdlBackend::rest(std::optional<Uint64> longest_ms) {
+  const int timeout_ms = longest_ms ? static_cast<int>(std::min<Uint64>(*longest_ms, INT_MAX)) : -1;
   if (!wait_for_x11_events(window_, timeout_ms)) SDL_WaitEventTimeout(nullptr, timeout_ms);
 }
 
@@ -344,7 +365,8 @@ void SdlBackend::play_notes(const std::vector<Note>& notes, bool background) {
     pump_events();
     stop_if_quitting();
     if (last_screen_ != nullptr && needs_drawing(*last_screen_)) draw(*last_screen_);
-    SDL_Delay(kWaitStepMs);
+    // At least a millisecond: a device may report the end a buffer after it is due.
+    rest(next_due_ms(std::max<Uint64>(audio_.ms_until_played(end), 1)));
   }
 }
 

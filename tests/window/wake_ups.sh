@@ -1,0 +1,65 @@
+#!/bin/bash
+# A window that waits wakes only when something is due: the menu with nothing to draw not
+# at all, a drill at a prompt for each change of its cursor's blink (266 ms each half:
+# the wake itself and the display's answer to the put), a timed pause at its end. The
+# wake-ups are the voluntary context switches of all the process's threads, counted
+# from /proc over a few seconds; each bound leaves room for a loaded machine and is
+# below what a window that looks again on a fixed tick makes.
+#   wake_ups.sh BIN_DIR PROBE
+bin_dir=${1:?usage: wake_ups.sh BIN_DIR PROBE}
+probe=${2:?usage: wake_ups.sh BIN_DIR PROBE}
+source "$(dirname "$0")/window_session.sh"
+source "$(dirname "$0")/../../bench/proc_sums.sh"
+
+# The suite as installed: the real menu beside the drills.
+suite=$work/suite
+mkdir -p "$suite"
+cp "$bin_dir/grammar-drills" "$bin_dir/grammar-drills-window.so" "$suite/"
+for program in menu tense joiner; do ln -s grammar-drills "$suite/$program"; done
+find "$bin_dir" -maxdepth 1 -iname '*.pic' -exec cp {} "$suite/" \;
+
+# wake_ups_a_second SECONDS: the process's wake-ups a second over the next SECONDS.
+wake_ups_a_second() {
+  local before after start end
+  before=$(wakeups_of /proc/"$drill_pid"/task/*/status)
+  now_us
+  start=$now
+  sleep "$1"
+  after=$(wakeups_of /proc/"$drill_pid"/task/*/status)
+  now_us
+  end=$now
+  awk -v w=$((after - before)) -v us=$((end - start)) 'BEGIN { printf "%.1f", w / (us / 1e6) }'
+}
+
+# check WHAT PROGRAM KEYS ROW REGEX SECONDS MOST: starts PROGRAM, waits for its first
+# screen (row 10 not blank), presses KEYS (- for none), waits until ROW matches REGEX,
+# counts its wake-ups over SECONDS and fails above MOST a second.
+check() {
+  local what=$1 program=$2 keys=$3 row=$4 regex=$5 seconds=$6 most=$7 rate
+  (cd "$suite" && exec "./$program" --mute 2>"$work/stderr") &
+  drill_pid=$!
+  window_id=$(window_of "$drill_pid")
+  [ -n "$window_id" ] || { fail "$what: no window appeared; its stderr: $(cat "$work/stderr")"; return; }
+  expect_row 10 '[^ ]' 15000 "$what: the first screen" || return
+  if [ "$keys" != - ]; then
+    xdotool windowfocus --sync "$window_id"
+    # shellcheck disable=SC2086  # the keys are words
+    press $keys
+  fi
+  expect_row "$row" "$regex" 15000 "$what" || return
+  sleep 0.5  # what the screen began with is drawn
+  rate=$(wake_ups_a_second "$seconds")
+  echo "$what: $rate wake-ups a second (at most $most)"
+  awk -v r="$rate" -v m="$most" 'BEGIN { exit !(r <= m) }' ||
+    fail "$what: $rate wake-ups a second, more than $most"
+  kill -TERM "$drill_pid"
+  wait "$drill_pid" 2>/dev/null
+  drill_pid=
+}
+
+# A cursor that blinks changes 3.76 times a second; the tense pause lasts 1.5 s and is
+# followed by a bar and another pause.
+check 'the menu, idle' menu - 20 'Type a number' 4 1.5
+check 'tense at its first prompt' tense - 10 'Do you want instructions' 4 9.5
+check 'tense in a timed pause' tense 'y Return' 10 'The indicative mood' 1.5 25
+finish

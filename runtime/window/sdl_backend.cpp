@@ -25,6 +25,7 @@
 #include "runtime/window/startup_signals.h"
 #include "runtime/window/window_painter.h"
 #include "runtime/window/x11_desktop.h"
+#include "runtime/window/x11_display_loss.h"
 #include "runtime/window/x11_window_watch.h"
 
 namespace rt {
@@ -164,6 +165,7 @@ bool SdlBackend::open(std::string& error) {
   // given up after a while. The window itself opens here, on the thread that draws in it.
   if (!display_answers_within(kOpenTimeout, error)) return false;
   if (!open_window(error)) return false;
+  tell_of_display_loss_as(options_.program_name);
   signals_close_the_window();
   if (options_.fullscreen) toggle_fullscreen();
   SDL_StartTextInput();
@@ -339,6 +341,9 @@ std::optional<Uint64> SdlBackend::next_due_ms(std::optional<Uint64> due_ms) cons
 // Sleeps until a window event (a key, an expose, a close) or a signal comes, or for at
 // most longest_ms (none: no limit); the event stays queued for pump_events.
 void SdlBackend::rest(std::optional<Uint64> longest_ms) {
+  // An event SDL queued itself since the last pump (a window change it made) wakes no
+  // connection: it is read at once, never left waiting for the next blink or key.
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return;
   const int timeout_ms = longest_ms ? static_cast<int>(std::min<Uint64>(*longest_ms, INT_MAX)) : -1;
   if (!wait_for_x11_events(window_, timeout_ms)) SDL_WaitEventTimeout(nullptr, timeout_ms);
 }
@@ -398,6 +403,7 @@ void SdlBackend::hand_over(std::string_view program_name, std::string_view title
   options_.program_name = std::string(program_name);
   options_.title = std::string(title);
   speech_.rename(options_.program_name);
+  tell_of_display_loss_as(options_.program_name);
   SDL_SetWindowTitle(window_, options_.title.c_str());
   pump_events();  // keys still on their way were typed for the program before
   keys_.clear();

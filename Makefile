@@ -10,7 +10,7 @@ PACKAGE_PACKAGES = $(RUN_PACKAGES) file
 TEST_PACKAGES = $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev clang libclang-rt-14-dev \
                 xvfb xauth xdotool valgrind openbox libxtst-dev weston xwayland x11-xkb-utils \
                 desktop-file-utils appstream lintian man-db zip libxml2-utils \
-                speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+                speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # The web site: Emscripten's compiler, this machine's compiler and libpng for the pages'
 # icons, and Debian's chromium for its browser tests.

@@ -29,10 +29,13 @@ class DeviceLock {
 }  // namespace
 
 AudioOutput::~AudioOutput() {
-  if (device_ != 0) {
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  if (device_ == 0) return;
+  // SDL's close waits for the sound server's next request for samples, which PulseAudio
+  // may make up to two seconds after the device opened: a program ending or handing over
+  // by exec would linger that long. The device goes silent now and is let go with the
+  // process; its voice stays for the callback.
+  DeviceLock lock(device_);
+  voice_->silent = true;
 }
 
 bool AudioOutput::open(std::string& error) {
@@ -48,7 +51,8 @@ bool AudioOutput::open(std::string& error) {
   wanted.channels = 1;
   wanted.samples = kBufferSamples;
   wanted.callback = &AudioOutput::fill;
-  wanted.userdata = this;
+  auto voice = std::make_unique<Voice>();
+  wanted.userdata = voice.get();
   SDL_AudioSpec obtained{};
   const SDL_AudioDeviceID device =
       SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
@@ -57,8 +61,9 @@ bool AudioOutput::open(std::string& error) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  // The callback reads synth_ only once the device is unpaused below.
-  synth_ = std::make_unique<SquareSynth>(obtained.freq);
+  // The callback reads the voice only once the device is unpaused below.
+  voice->synth = std::make_unique<SquareSynth>(obtained.freq);
+  voice_ = voice.release();  // the device's for good, see ~AudioOutput
   sample_rate_ = obtained.freq;
   device_ = device;
   SDL_PauseAudioDevice(device_, 0);
@@ -68,7 +73,7 @@ bool AudioOutput::open(std::string& error) {
 TuneEnd AudioOutput::append(const std::vector<Note>& notes) {
   if (device_ != 0) {
     DeviceLock lock(device_);
-    return {true, synth_->append(notes)};
+    return {true, voice_->synth->append(notes)};
   }
   double seconds = 0;
   for (const Note& note : notes) seconds += std::max(note.seconds, 0.0);
@@ -82,7 +87,7 @@ bool AudioOutput::has_played(const TuneEnd& end) const {
   if (!end.on_device) return SDL_GetTicks64() >= end.at;
   if (device_ == 0) return true;
   DeviceLock lock(device_);
-  return synth_->position() >= end.at;
+  return voice_->synth->position() >= end.at;
 }
 
 std::uint64_t AudioOutput::ms_until_played(const TuneEnd& end) const {
@@ -94,7 +99,7 @@ std::uint64_t AudioOutput::ms_until_played(const TuneEnd& end) const {
   std::uint64_t position = 0;
   {
     DeviceLock lock(device_);
-    position = synth_->position();
+    position = voice_->synth->position();
   }
   if (position >= end.at) return 0;
   const auto rate = static_cast<std::uint64_t>(sample_rate_);
@@ -104,13 +109,18 @@ std::uint64_t AudioOutput::ms_until_played(const TuneEnd& end) const {
 void AudioOutput::set_muted(bool muted) {
   if (device_ == 0) return;
   DeviceLock lock(device_);
-  synth_->set_muted(muted);
+  voice_->synth->set_muted(muted);
 }
 
-void AudioOutput::fill(void* self, Uint8* stream, int length) {
-  auto* output = static_cast<AudioOutput*>(self);
-  const auto samples = static_cast<std::size_t>(length) / sizeof(float);
-  output->synth_->render(std::span<float>(reinterpret_cast<float*>(stream), samples));
+void AudioOutput::fill(void* voice, Uint8* stream, int length) {
+  auto* playing = static_cast<Voice*>(voice);
+  const auto samples = std::span<float>(reinterpret_cast<float*>(stream),
+                                        static_cast<std::size_t>(length) / sizeof(float));
+  if (playing->silent) {
+    std::fill(samples.begin(), samples.end(), 0.0F);
+    return;
+  }
+  playing->synth->render(samples);
 }
 
 }  // namespace rt

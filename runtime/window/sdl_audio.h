@@ -1,6 +1,7 @@
 // The window's sound: the square-wave voice played through an SDL audio device. With no
 // device (none there, or not wanted) notes pass in silence, taking their time all the
-// same, so a tune that blocks lasts as long either way.
+// same, so a tune that blocks lasts as long either way. An open device is never closed:
+// it falls silent when the output goes and is let go when the process ends or execs.
 #pragma once
 
 #include <SDL2/SDL_audio.h>
@@ -40,11 +41,17 @@ class AudioOutput {
   void set_muted(bool muted);
 
  private:
-  static void fill(void* self, Uint8* stream, int length);
+  // What the device's callback plays. The device is never closed (see ~AudioOutput): its
+  // voice stays with it, silent, until the process ends.
+  struct Voice {
+    std::unique_ptr<SquareSynth> synth;  // made at the device's own rate once it opens
+    bool silent = false;                 // the output is gone: nothing more is played
+  };
+  static void fill(void* voice, Uint8* stream, int length);
 
   SDL_AudioDeviceID device_ = 0;
-  std::unique_ptr<SquareSynth> synth_;
-  int sample_rate_ = 0;  // the device's
+  Voice* voice_ = nullptr;  // the device's from the moment it opens
+  int sample_rate_ = 0;     // the device's
   std::uint64_t silent_end_ms_ = 0;
 };
 

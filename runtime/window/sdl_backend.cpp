@@ -97,8 +97,9 @@ class SdlBackend final : public WindowBackend {
     SdlSession& operator=(const SdlSession&) = delete;
     // With its window destroyed from outside, SDL's own shutdown would end in Xlib's
     // error exit (requests still on their way to the window): the process ends without.
+    // The sound device is left to the process's end (see AudioOutput), so SDL's audio too.
     ~SdlSession() {
-      if (!x11_window_lost()) SDL_Quit();
+      if (!x11_window_lost()) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
   } session_;
   WindowOptions options_;

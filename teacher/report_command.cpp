@@ -15,6 +15,7 @@
 #include "runtime/core/messages.h"
 #include "runtime/core/suite_program.h"
 #include "teacher/class_results.h"
+#include "teacher/file_descriptor.h"
 #include "teacher/report_page.h"
 
 namespace teacher {
@@ -26,20 +27,6 @@ constexpr int kStatusOk = 0;
 constexpr int kStatusFailure = 1;
 constexpr int kStatusUsage = 2;
 constexpr std::string_view kToStandardOutput = "-";
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // The results file's bytes, or why they cannot be read. Never more than a report reads:
 // a device or an endless file named by mistake is not read to its end.

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "runtime/core/utf8.h"
+#include "teacher/file_descriptor.h"
 
 namespace teacher {
 namespace {
@@ -127,20 +128,6 @@ bool ends_with_line_end(int fd, off_t size) {
   char last = '\n';
   return ::pread(fd, &last, 1, size - 1) != 1 || last == '\n';
 }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 

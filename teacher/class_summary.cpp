@@ -1,6 +1,9 @@
 #include "teacher/class_summary.h"
 
 #include <algorithm>
+#include <tuple>
+
+#include "teacher/name_order.h"
 
 namespace teacher {
 namespace {
@@ -78,6 +81,14 @@ ClassSummary ClassTally::summary(const ResultsReading& reading) const {
     row.best_percent = *std::max_element(row.percents.begin(), row.percents.end());
     summary.pupils.push_back(std::move(row));
   }
+  // As a teacher reads a class list: by last name, then first name, their letters without
+  // case or accents first, then their bytes.
+  const auto order = [](const PupilSummary& pupil) {
+    return std::make_tuple(sorting_form(pupil.last_name), sorting_form(pupil.first_name),
+                           pupil.last_name, pupil.first_name);
+  };
+  std::sort(summary.pupils.begin(), summary.pupils.end(),
+            [&](const PupilSummary& a, const PupilSummary& b) { return order(a) < order(b); });
   for (const auto& [key, sentence] : sentences_) {
     MissedSentence missed = sentence.missed;
     for (const auto& [typed, count] : sentence.given) missed.wrong_given.emplace_back(typed, count);

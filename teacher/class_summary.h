@@ -38,7 +38,7 @@ struct DayAverage {
 
 struct ClassSummary {
   int lessons = 0;
-  std::vector<PupilSummary> pupils;    // by last name, then first name
+  std::vector<PupilSummary> pupils;    // by last name, then first name (name_order.h)
   std::vector<MissedSentence> missed;  // most often missed first
   std::vector<DayAverage> days;        // in order of the calendar
   std::vector<BrokenLine> broken;      // the first ones, as read

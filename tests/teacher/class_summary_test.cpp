@@ -65,6 +65,31 @@ TEST(ClassSummary, APupilsLatestLessonIsTheLastByDate) {
   EXPECT_EQ(summary.days[2].day, "2026-03-12");
 }
 
+// The pupils as a teacher reads a class list: accents and case do not move a name to the
+// end, the last name first.
+TEST(ClassSummary, PupilsAreInTheOrderOfAClassList) {
+  struct Name {
+    std::string last;
+    std::string first;
+  };
+  const std::vector<Name> given = {{"Zeller", "Ann"}, {"Émond", "Zoe"}, {"eckhart", "Bo"},
+                                   {"Lee", "Zac"},    {"Lée", "Ann"},   {"Øst", "Ida"},
+                                   {"Emond", "Zoe"},  {"Lee", "Émile"}};
+  const std::vector<std::string> expected = {"eckhart Bo", "Emond Zoe", "Émond Zoe", "Lée Ann",
+                                             "Lee Émile",  "Lee Zac",   "Øst Ida",   "Zeller Ann"};
+  teacher::ClassResults results;
+  for (const Name& name : given) {
+    teacher::LessonLine line = lesson("2026-03-14T09:00:00+01:00", name.first, 50);
+    line.last_name = name.last;
+    results.lessons.push_back(line);
+  }
+  std::vector<std::string> order;
+  for (const teacher::PupilSummary& pupil : teacher::summarise_class(results).pupils) {
+    order.push_back(pupil.last_name + " " + pupil.first_name);
+  }
+  EXPECT_EQ(order, expected);
+}
+
 TEST(ClassSummary, SentencesMissedMostComeFirstWithTheirWrongAnswers) {
   teacher::ClassResults results;
   teacher::LessonLine first = lesson("2026-03-10T09:00:00+01:00", "Ann", 50);

@@ -47,7 +47,8 @@ ListedBank look_at_bank(const LessonChoice& lesson, const std::string& file,
 }
 
 std::vector<ListedBank> BankListMemory::list(std::span<const std::filesystem::path> folders,
-                                             std::span<const LessonChoice> lessons) {
+                                             std::span<const LessonChoice> lessons,
+                                             std::span<const rt::BankFolderFault> unsearched) {
   std::map<std::string, Kept> found;
   std::vector<ListedBank> banks;
   std::size_t not_listed = 0;
@@ -90,6 +91,13 @@ std::vector<ListedBank> BankListMemory::list(std::span<const std::filesystem::pa
   };
   std::sort(banks.begin(), banks.end(),
             [&](const ListedBank& a, const ListedBank& b) { return order(a) < order(b); });
+  for (const rt::BankFolderFault& folder : unsearched) {
+    ListedBank line;
+    line.file = folder.folder.string();
+    line.kind = ListedKind::Folder;
+    line.fault = folder.fault;
+    banks.push_back(std::move(line));
+  }
   if (not_listed > 0) {
     ListedBank rest;
     rest.kind = ListedKind::FilesNotListed;

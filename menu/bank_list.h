@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/suite_program.h"
 #include "teacher/bank_file.h"
 
 namespace menu {
@@ -37,6 +38,7 @@ inline constexpr std::size_t kMostListedFiles = 1000;
 // What a line of the list stands for.
 enum class ListedKind {
   File,            // a file of a banks folder
+  Folder,          // a banks folder there but not searched: file is the folder, fault why
   FilesNotListed,  // the files past kMostListedFiles, counted in not_listed
 };
 
@@ -48,6 +50,7 @@ struct ListedBank {
   bool ready = false;  // whether a lesson can start on it
   ListedKind kind = ListedKind::File;
   std::size_t not_listed = 0;  // for FilesNotListed
+  std::string fault = {};      // for a Folder, as told on stderr (UTF-8)
 };
 
 // What the listings found, kept from one listing to the next (as long as the program loop
@@ -57,9 +60,10 @@ class BankListMemory {
   // The files of the folders ending in .txt, each as its drill checks it: the banks ready,
   // sorted by title, then the others (faults, or a name that says no drill) by file name;
   // past kMostListedFiles files, in the order the folders give them, the rest only counted,
-  // on a last line of their own.
+  // on a last line of their own. After the files, a line for each folder not searched.
   std::vector<ListedBank> list(std::span<const std::filesystem::path> folders,
-                               std::span<const LessonChoice> lessons);
+                               std::span<const LessonChoice> lessons,
+                               std::span<const rt::BankFolderFault> unsearched = {});
 
  private:
   struct Stamp {

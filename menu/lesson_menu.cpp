@@ -47,6 +47,7 @@ constexpr std::string_view kMoreBelow = "more below";
 // A bank's line when it cannot be used: the file's name, which the teacher mends.
 constexpr std::string_view kFaultsPrefix = "Faults in ";
 constexpr std::string_view kMisnamedPrefix = "Wrong name: ";
+constexpr std::string_view kFolderPrefix = "Folder not used: ";
 // The last line when the folders hold more files than the list takes.
 constexpr std::string_view kOneNotListedText = " more file, not listed";
 constexpr std::string_view kMoreNotListedText = " more files, not listed";
@@ -64,8 +65,12 @@ std::string bank_entry_text(const ListedBank& bank) {
   }
   if (bank.ready) return bank.title + " (" + bank.program + ")";
   constexpr std::size_t kMost = kTextWidth - 1;
-  std::string text = std::string(bank.program.empty() ? kMisnamedPrefix : kFaultsPrefix) +
-                     teacher::screen_text_of(std::filesystem::path(bank.file).filename().string());
+  std::filesystem::path named(bank.file);
+  if (!named.has_filename()) named = named.parent_path();  // a folder given as "banks/"
+  const std::string_view prefix = bank.kind == ListedKind::Folder ? kFolderPrefix
+                                  : bank.program.empty()          ? kMisnamedPrefix
+                                                                  : kFaultsPrefix;
+  std::string text = std::string(prefix) + teacher::screen_text_of(named.filename().string());
   return text.size() <= kMost ? text : text.substr(0, kMost - 1) + "~";
 }
 
@@ -263,19 +268,24 @@ void LessonMenu::start_lesson(int entry) {
       con_.beep();  // nothing to start: the line only counts
       return;
     }
+    if (bank.kind == ListedKind::Folder) {
+      show_faults(bank.fault + "\n", FaultsOf::Folder);
+      return;
+    }
     const std::string name = std::filesystem::path(bank.file).filename().string();
     const auto lesson = std::find_if(lessons_.begin(), lessons_.end(), [&](const LessonChoice& l) {
       return l.program == bank.program;
     });
     if (lesson == lessons_.end() || lesson->check_bank == nullptr) {
-      show_faults(teacher::describe_bank_faults(name, {{0, misnamed_bank_fault(lessons_)}}));
+      show_faults(teacher::describe_bank_faults(name, {{0, misnamed_bank_fault(lessons_)}}),
+                  FaultsOf::FileName);
       return;
     }
     // Checked whole now, whatever the list found: the file may have changed since.
     const teacher::CheckedBank<> checked =
         lesson->check_bank(bank.file, teacher::kBankFileMostBytes, teacher::FaultsWanted::All);
     if (!checked.faults.empty()) {
-      show_faults(teacher::describe_bank_faults(name, checked.faults));
+      show_faults(teacher::describe_bank_faults(name, checked.faults), FaultsOf::Sentences);
       return;
     }
     arguments.insert(arguments.begin(), {"--bank", bank.file});
@@ -285,9 +295,9 @@ void LessonMenu::start_lesson(int entry) {
 }
 
 // The bank's faults on a screen of their own; a key comes back to the menu as it was.
-void LessonMenu::show_faults(const std::string& faults) {
+void LessonMenu::show_faults(const std::string& faults, FaultsOf of) {
   con_.beep();
-  show_bank_faults(con_, faults, FaultsEnd::KeyGoesOn);
+  show_bank_faults(con_, faults, FaultsEnd::KeyGoesOn, of);
   draw_screen();
 }
 

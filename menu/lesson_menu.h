@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "menu/bank_list.h"
+#include "menu/page_screens.h"
 #include "runtime/core/console.h"
 #include "shell/layout.h"
 
@@ -56,7 +57,7 @@ class LessonMenu {
   int entry_for_number_key(std::string_view key) const;
   // Hands over to the entry's lesson; a bank that cannot be used shows why, then the menu.
   void start_lesson(int entry);
-  void show_faults(const std::string& faults);
+  void show_faults(const std::string& faults, FaultsOf of);
 
   rt::Console& con_;
   shell::Layout layout_;

@@ -41,7 +41,8 @@ rt::DrillProgram menu_program(std::span<const LessonChoice> lessons) {
             }
             return {[lessons, files, results_fault, memory](rt::Console& console) {
                       LessonMenu lesson_menu(
-                          console, lessons, memory->list(files.bank_folders, lessons),
+                          console, lessons,
+                          memory->list(files.bank_folders, lessons, files.bank_folder_faults),
                           files.results.value_or(""), results_fault, files.notice);
                       lesson_menu.run();
                     },

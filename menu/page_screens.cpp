@@ -20,6 +20,8 @@ constexpr int kGoodbyeFirstRow = 10;
 constexpr int kGoodbyeFrameLastRow = 17;
 
 constexpr std::string_view kFaultsHeading = "These sentences cannot be used:";
+constexpr std::string_view kFileNameHeading = "This file needs a new name:";
+constexpr std::string_view kFolderHeading = "This bank folder is not used:";
 constexpr int kFaultsHeadingRow = 8;
 constexpr int kFirstFaultRow = 10;
 constexpr int kLastFaultRow = 20;
@@ -78,10 +80,12 @@ void show_goodbye(rt::Console& console) {
   screen.next_key();
 }
 
-void show_bank_faults(rt::Console& console, std::string_view faults, FaultsEnd end) {
+void show_bank_faults(rt::Console& console, std::string_view faults, FaultsEnd end, FaultsOf of) {
   PageScreen screen(console);
   screen.start();
-  screen.print_centred(kFaultsHeadingRow, kFaultsHeading);
+  screen.print_centred(kFaultsHeadingRow, of == FaultsOf::Folder     ? kFolderHeading
+                                          : of == FaultsOf::FileName ? kFileNameHeading
+                                                                     : kFaultsHeading);
   std::vector<std::string> lines;
   for (std::size_t begin = 0; begin < faults.size();) {
     const std::size_t stop = std::min(faults.find('\n', begin), faults.size());

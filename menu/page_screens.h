@@ -18,9 +18,17 @@ enum class FaultsEnd {
   KeyGoesOn,   // a file the pupil chose: a key returns, to choose again
 };
 
+// What the faults screen's heading says the faults are of.
+enum class FaultsOf {
+  Sentences,  // a bank's lines
+  FileName,   // a file whose name says no drill
+  Folder,     // a bank folder there but not searched
+};
+
 // The faults of a bank ("FILE:LINE: what is wrong" lines, UTF-8), as many as the screen
 // holds, with a line saying how many more the page lists beside it. With KeyGoesOn it
 // returns on the next key; with StaysShown it waits for keys for as long as it runs.
-void show_bank_faults(rt::Console& console, std::string_view faults, FaultsEnd end);
+void show_bank_faults(rt::Console& console, std::string_view faults, FaultsEnd end,
+                      FaultsOf of = FaultsOf::Sentences);
 
 }  // namespace menu

@@ -32,12 +32,20 @@ inline constexpr ProgramName kJoinerProgram{"joiner", "Grammar drills: linking v
 // learnt of each bank it listed). The program loop's front end holds one for each program.
 using KeptAcrossRuns = std::any;
 
+// A bank folder that is there but not searched (it cannot be read, or is no folder), and
+// why, as one line: "the bank folder F cannot be read: Permission denied".
+struct BankFolderFault {
+  std::filesystem::path folder;
+  std::string fault;
+};
+
 // What a teacher may give a lesson: a sentence bank of their own and the class results
 // file; and where the menu looks for bank files.
 struct LessonFiles {
   std::optional<std::string> bank;
   std::optional<std::string> results;
   std::vector<std::filesystem::path> bank_folders;
+  std::vector<BankFolderFault> bank_folder_faults = {};  // shown in the menu's list too
   std::string notice = {};  // why the lesson chosen last could not start, for the menu to show
   KeptAcrossRuns* kept = nullptr;  // null where no run follows (the headless mode)
 };

@@ -61,11 +61,11 @@ std::vector<std::filesystem::path> bank_folder_candidates(const BankPlaces& plac
 BankFolders existing_bank_folders(const std::vector<std::filesystem::path>& candidates) {
   BankFolders found;
   std::set<std::pair<dev_t, ino_t>> seen;
-  const auto tell = [&found](std::string fault) {
-    for (const std::string& told : found.faults) {
-      if (told == fault) return;
+  const auto tell = [&found](const std::filesystem::path& folder, std::string fault) {
+    for (const BankFolderFault& told : found.faults) {
+      if (told.fault == fault) return;
     }
-    found.faults.push_back(std::move(fault));
+    found.faults.push_back({folder, std::move(fault)});
   };
   for (const std::filesystem::path& folder : candidates) {
     const std::string shown = printable(folder.string());
@@ -73,17 +73,17 @@ BankFolders existing_bank_folders(const std::vector<std::filesystem::path>& cand
     if (::stat(folder.c_str(), &status) != 0) {
       // Not there: nothing was put there, nothing to say.
       if (errno == ENOENT || errno == ENOTDIR) continue;
-      tell("the bank folder " + shown + " cannot be read: " + std::strerror(errno));
+      tell(folder, "the bank folder " + shown + " cannot be read: " + std::strerror(errno));
       continue;
     }
     if (!seen.insert({status.st_dev, status.st_ino}).second) continue;
     if (!S_ISDIR(status.st_mode)) {
-      tell(shown + " is not a folder, so no banks are looked for in it");
+      tell(folder, shown + " is not a folder, so no banks are looked for in it");
       continue;
     }
     DIR* listing = ::opendir(folder.c_str());
     if (listing == nullptr) {
-      tell("the bank folder " + shown + " cannot be read: " + std::strerror(errno));
+      tell(folder, "the bank folder " + shown + " cannot be read: " + std::strerror(errno));
       continue;
     }
     ::closedir(listing);

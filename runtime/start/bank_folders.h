@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/suite_program.h"
+
 namespace rt {
 
 // The folder of bank files inside a data folder.
@@ -34,7 +36,7 @@ std::vector<std::filesystem::path> bank_folder_candidates(const BankPlaces& plac
 
 struct BankFolders {
   std::vector<std::filesystem::path> folders;  // to search, in order
-  std::vector<std::string> faults;             // one line each, for stderr
+  std::vector<BankFolderFault> faults;         // each told once
 };
 
 // The candidates that are there, each folder once (where it is first named, by whatever

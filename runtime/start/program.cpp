@@ -140,13 +140,13 @@ int drill_main(int argc, char** argv, const DrillProgram& given_program,
   const ProgramFolders folders = program_folders(parsed.options, program.name);
   // Told once, by the program that lists the banks, however often it lists them again.
   if (program.offers_programs) {
-    for (const std::string& fault : folders.bank_faults) tell(program.name, fault);
+    for (const BankFolderFault& fault : folders.bank_faults) tell(program.name, fault.fault);
   }
   // Lives as long as the process runs programs: the menu keeps what it read of each bank.
   KeptByProgram kept;
   // A bank with faults starts nothing: the teacher reads them all at once.
-  if (const std::string faults =
-          with_lesson_files(parsed.options, folders.banks, program, {}, &kept[program.name]);
+  if (const std::string faults = with_lesson_files(parsed.options, folders.banks, program, {},
+                                                   &kept[program.name], folders.bank_faults);
       !faults.empty()) {
     tell_lines(faults);
     return kStatusUsage;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/suite_program.h"
 #include "runtime/start/options.h"
 
 namespace rt {
@@ -13,7 +14,7 @@ namespace rt {
 struct ProgramFolders {
   std::filesystem::path data;
   std::vector<std::filesystem::path> banks;  // in search order, each there and once
-  std::vector<std::string> bank_faults;      // bank folders there but unreadable, one a line
+  std::vector<BankFolderFault> bank_faults;  // bank folders there but not searched
 };
 
 // --data, else the data folder beside the executable or installed. The bank folders as

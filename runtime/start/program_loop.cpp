@@ -36,15 +36,16 @@ std::string run_line(const ProgramExit& exit) {
 std::string with_lesson_files(const DrillOptions& options,
                               const std::vector<std::filesystem::path>& bank_folders,
                               DrillProgram& program, const std::string& notice,
-                              KeptAcrossRuns* kept) {
+                              KeptAcrossRuns* kept,
+                              const std::vector<BankFolderFault>& bank_folder_faults) {
   if (!program.take_files) {
     if (options.bank_file || options.results_file) {
       return program.name + ": takes no --bank or --results\n";
     }
     return {};
   }
-  FilesTaken taken =
-      program.take_files({options.bank_file, options.results_file, bank_folders, notice, kept});
+  FilesTaken taken = program.take_files(
+      {options.bank_file, options.results_file, bank_folders, bank_folder_faults, notice, kept});
   if (taken.faults.empty()) program.run = std::move(taken.run);
   return taken.faults;
 }
@@ -83,8 +84,9 @@ int run_programs(FrontEnd& front_end, const DrillProgram& first, const DrillOpti
       tell(program.name, "cannot start " + exit.program + ": " + why_not);
       const std::string notice =
           "Cannot start " + exit.program + ": " + why_not.substr(0, why_not.find(": "));
-      with_lesson_files(program_options, front_end.folders(program_options, program.name).banks,
-                        program, notice, &front_end.kept_by(program.name));
+      const ProgramFolders folders = front_end.folders(program_options, program.name);
+      with_lesson_files(program_options, folders.banks, program, notice,
+                        &front_end.kept_by(program.name), folders.bank_faults);
       front_end.display().beep();
       continue;
     }
@@ -95,9 +97,10 @@ int run_programs(FrontEnd& front_end, const DrillProgram& first, const DrillOpti
     }
     // A bank that went wrong since the menu listed it: told, and the same program again.
     DrillProgram configured = *next;
+    const ProgramFolders folders = front_end.folders(next_options, configured.name);
     if (const std::string faults =
-            with_lesson_files(next_options, front_end.folders(next_options, configured.name).banks,
-                              configured, {}, &front_end.kept_by(configured.name));
+            with_lesson_files(next_options, folders.banks, configured, {},
+                              &front_end.kept_by(configured.name), folders.bank_faults);
         !faults.empty()) {
       tell_lines(faults);
       continue;

@@ -43,11 +43,12 @@ class FrontEnd {
 
 // The program on the teacher's files the options name (a program that takes files gets
 // them even when there are none: the menu looks for banks); why not ("FILE:LINE: ..."
-// lines), or "".
+// lines), or "". bank_folder_faults: the folders there but not searched, for the menu to show.
 std::string with_lesson_files(const DrillOptions& options,
                               const std::vector<std::filesystem::path>& bank_folders,
                               DrillProgram& program, const std::string& notice = {},
-                              KeptAcrossRuns* kept = nullptr);
+                              KeptAcrossRuns* kept = nullptr,
+                              const std::vector<BankFolderFault>& bank_folder_faults = {});
 
 // Tells the event sink of the hand-over, then reports whether the name may be started at all.
 bool announce_program(EventSink& events, const DrillProgram& program, const ProgramExit& exit);

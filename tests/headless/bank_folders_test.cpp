@@ -124,7 +124,9 @@ TEST(BankFolders, TheFoldersThereEachOnceAndTheFaultsTold) {
     SCOPED_TRACE(row.what);
     const rt::BankFolders found = rt::existing_bank_folders(row.candidates);
     EXPECT_EQ(joined(found.folders), joined(row.folders));
-    EXPECT_EQ(found.faults, row.faults);
+    std::vector<std::string> faults;
+    for (const rt::BankFolderFault& fault : found.faults) faults.push_back(fault.fault);
+    EXPECT_EQ(faults, row.faults);
   }
 }
 
@@ -302,6 +304,60 @@ TEST(BankFolders, AnUnreadableFolderIsToldOnce) {
                          places.at("given-1") + "/inner cannot be read: Permission denied\n");
   EXPECT_EQ(titles_shown(test_support::read_file(screen), places.titles),
             "Bb given second\nDd home default\n");
+}
+
+// The screen's rows, each trimmed of blanks and the frame's edges ('#', '|'), joined by one
+// blank: a line wrapped on the screen reads whole again.
+std::string rows_joined(const std::string& screen) {
+  std::string text;
+  for (std::size_t begin = 0; begin < screen.size();) {
+    std::size_t end = screen.find('\n', begin);
+    if (end == std::string::npos) end = screen.size();
+    std::string row = screen.substr(begin, end - begin);
+    const std::size_t first = row.find_first_not_of(" #|");
+    row = first == std::string::npos ? ""
+                                     : row.substr(first, row.find_last_not_of(" #|") - first + 1);
+    if (!row.empty()) text += (text.empty() ? "" : " ") + row;
+    begin = end + 1;
+  }
+  return text;
+}
+
+// A folder that is there but cannot be read is a line of the menu's list too; choosing it
+// shows why, under a heading of its own, and a key comes back to the list.
+TEST(BankFolders, AnUnreadableFolderIsShownInTheMenu) {
+  Places places;
+  std::string as_user;
+  if (::geteuid() == 0) {
+    if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "needs setpriv";
+    as_user = "setpriv --reuid=20003 --regid=20003 --clear-groups";
+    for (const auto& entry : fs::recursive_directory_iterator(places.work.path())) {
+      fs::permissions(entry.path(),
+                      entry.is_directory()
+                          ? fs::perms::all
+                          : fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    }
+  }
+  fs::permissions(places.work / "given-1", fs::perms::none);
+  const fs::path list = places.work / "list.txt";
+  const fs::path faults = places.work / "faults.txt";
+  const fs::path back = places.work / "back.txt";
+  // Up twice: from the first line to Leave, then to the line above it.
+  const Ran ran =
+      run_program(places.work, "menu", places.work / "cwd", places.environment(""),
+                  "key up\nkey up\ndump " + list.string() + "\nkey enter\ndump " + faults.string() +
+                      "\nkey space\ndump " + back.string() + "\n",
+                  "--banks " + places.at("given-1") + "/ --banks " + places.at("given-2"), as_user);
+  fs::permissions(places.work / "given-1", fs::perms::all);
+  const std::string fault =
+      "the bank folder " + places.at("given-1") + "/ cannot be read: Permission denied";
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(ran.err, "menu: " + fault + "\n");
+  const std::string listed = rows_joined(test_support::read_file(list));
+  EXPECT_NE(listed.find("3  Folder not used: given-1 4  Leave"), std::string::npos) << listed;
+  const std::string shown = rows_joined(test_support::read_file(faults));
+  EXPECT_NE(shown.find("This bank folder is not used: " + fault), std::string::npos) << shown;
+  EXPECT_EQ(test_support::read_file(back), test_support::read_file(list));
 }
 
 // --banks names where banks are, never where the pictures are: the title is drawn from

@@ -177,7 +177,7 @@ void play_on(MenuRun& run, const Banks& banks, const std::vector<std::string>& k
     }
   } catch (const rt::KeysUsedUp&) {
     const auto text = rt::screen_text(run.headless.console.screen());
-    run.outcome = text[7].find("These sentences cannot be used:") != std::string::npos
+    run.outcome = text[23].find("Press any key to go back.") != std::string::npos
                       ? "faults " + text[9].substr(0, text[9].find(':'))
                       : "waiting";
   }
@@ -357,6 +357,17 @@ TEST(LessonMenuWithBanks, ABankWithFaultsShowsThemAndAKeyComesBack) {
   const std::string log = back.headless.event_log();
   const std::string last_say = log.substr(log.rfind("say "));
   EXPECT_EQ(last_say.substr(0, last_say.find('\n')), "say \"3. Faults in harbour.tense.txt\"");
+}
+
+// A file whose name says no drill is told under a heading about its name, not its
+// sentences.
+TEST(LessonMenuWithBanks, AMisnamedFileShowsItsNameIsAtFault) {
+  Banks banks;
+  fill(banks, 7, true);
+  MenuRun run;
+  play_on(run, banks, {kUp, kUp, kEnter});
+  EXPECT_EQ(run.outcome, "faults #notes.txt");
+  expect_screen_matches(run.headless.console.screen(), kGoldenDir / "menu_misnamed_faults.png");
 }
 
 // A folder of more files than the list takes ends the list with a line counting the rest,

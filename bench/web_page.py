@@ -127,8 +127,8 @@ def lighthouse_scores(port):
     if not tool.exists():
         print("lighthouse: not installed in node_modules (make node-deps installs it)")
         return
-    print("lighthouse %-12s %-8s %5s %5s %5s %5s %7s" % (
-        "page", "preset", "perf", "a11y", "best", "seo", "CLS"))
+    print("lighthouse %-12s %-8s %5s %5s %5s %5s %7s %7s" % (
+        "page", "preset", "perf", "a11y", "best", "seo", "CLS", "TBT ms"))
     flags = "--headless=new --disable-gpu" + (" --no-sandbox" if os.geteuid() == 0 else "")
     for page in ("index.html", "tense.html", "joiner.html"):
         for preset in ("mobile", "desktop"):
@@ -149,8 +149,11 @@ def lighthouse_scores(port):
                 data = json.loads(report.read_text())
             scores = [data["categories"][c]["score"] for c in LIGHTHOUSE_CATEGORIES]
             shift = data["audits"]["cumulative-layout-shift"]["numericValue"]
-            print("lighthouse %-12s %-8s %s %7.3f" % (page, preset, " ".join(
-                "%5s" % ("-" if v is None else round(100 * v)) for v in scores), shift))
+            # The time the page's long tasks block it: most of what mobile's score lacks.
+            blocking = data["audits"]["total-blocking-time"]["numericValue"]
+            print("lighthouse %-12s %-8s %s %7.3f %7.0f" % (page, preset, " ".join(
+                "%5s" % ("-" if v is None else round(100 * v)) for v in scores), shift,
+                blocking))
 
 
 def main():

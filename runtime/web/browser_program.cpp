@@ -322,6 +322,10 @@ class PageFrontEnd final : public FrontEnd {
 }  // namespace
 
 int run_in_page(const PageSuite& suite) {
+  // The module's start-up (its runtime and files), the page's set-up and the first
+  // program's start are each a task of their own: none is long enough to keep a slow
+  // phone's page from answering meanwhile.
+  page::rest_ms(0);
   const DrillProgram* first = first_program(suite);
   PageFrontEnd front_end(suite, *first, make_browser_backend(clock_start(first->name)));
   page::install_files(teacher::kBankFileMostBytes + 1);
@@ -329,6 +333,7 @@ int run_in_page(const PageSuite& suite) {
   std::filesystem::create_directories(kSiteFolder, error);
   std::filesystem::current_path(kSiteFolder, error);
   page::open_platform_session();
+  page::rest_ms(0);
   for (Step step = front_end.first_step();;) step = front_end.next_after(step);
 }
 

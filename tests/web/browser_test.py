@@ -663,14 +663,22 @@ class GermanDesktop:
         if self.missing:
             return self
         self.work.mkdir(parents=True, exist_ok=True)
-        read, write = os.pipe()
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=(write,), stdout=subprocess.DEVNULL,
-            stderr=open(self.work / "xvfb.log", "wb")))
-        os.close(write)
-        display = os.read(read, 64).decode().strip()
-        os.close(read)
+        display = ""
+        # Servers started at the same moment may both pick a display: the loser exits, and
+        # is started again.
+        for _ in range(3):
+            read, write = os.pipe()
+            server = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten",
+                 "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                stderr=open(self.work / "xvfb.log", "wb"))
+            os.close(write)
+            display = os.read(read, 64).decode().strip()
+            os.close(read)
+            if display:
+                self.processes.append(server)
+                break
+            server.wait()
         if not display:
             raise Failure("Xvfb did not start: see %s" % (self.work / "xvfb.log"))
         self.saved_display = os.environ.get("DISPLAY")

@@ -11,12 +11,7 @@ source "$(dirname "$0")/window_session.sh"
 
 cursor_px=16  # a screen may differ from the headless one by its blinking cursor only
 
-# The suite as installed: one executable and its names side by side.
-suite=$work/suite
-mkdir -p "$suite"
-cp "$bin_dir/grammar-drills" "$bin_dir/grammar-drills-window.so" "$suite/"
-for program in menu tense joiner; do ln -s grammar-drills "$suite/$program"; done
-find "$bin_dir" -maxdepth 1 -iname '*.pic' -exec cp {} "$suite/" \;
+copy_suite
 for program in menu tense; do
   echo "dump $work/$program.png" >"$work/script"
   "$suite/$program" --headless --script "$work/script" --clock 36000 >/dev/null 2>&1

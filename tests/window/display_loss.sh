@@ -7,12 +7,7 @@ bin_dir=${1:?usage: display_loss.sh BIN_DIR PROBE}
 probe=${2:?usage: display_loss.sh BIN_DIR PROBE}
 source "$(dirname "$0")/window_session.sh"
 
-# The suite as installed: the real menu beside the drills.
-suite=$work/suite
-mkdir -p "$suite"
-cp "$bin_dir/grammar-drills" "$bin_dir/grammar-drills-window.so" "$suite/"
-for program in menu tense joiner; do ln -s grammar-drills "$suite/$program"; done
-find "$bin_dir" -maxdepth 1 -iname '*.pic' -exec cp {} "$suite/" \;
+copy_suite
 
 # check WHAT PROGRAM KEYS ROW REGEX NAME: starts PROGRAM on a fresh display, presses KEYS
 # (- for none), waits until ROW matches REGEX, ends the display's server and expects the

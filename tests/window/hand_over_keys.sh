@@ -11,12 +11,7 @@ source "$(dirname "$0")/window_session.sh"
 stays_s=1.5  # a key that reached the menu would have started its lesson well before this
 cursor_px=16   # a screen may differ from the headless one by its blinking cursor only
 
-# The suite as installed: one executable and its names side by side.
-suite=$work/suite
-mkdir -p "$suite"
-cp "$bin_dir/grammar-drills" "$bin_dir/grammar-drills-window.so" "$suite/"
-for program in menu tense joiner; do ln -s grammar-drills "$suite/$program"; done
-find "$bin_dir" -maxdepth 1 -iname '*.pic' -exec cp {} "$suite/" \;
+copy_suite
 
 # headless_screen PROGRAM FILE: the program's first screen, from the headless mode.
 headless_screen() {

@@ -28,13 +28,7 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
   { fail "openbox did not start"; cat "$work/openbox.log"; finish; }
 
-# The suite as installed: one executable and its names side by side, with the window module
-# and the pictures.
-suite=$work/suite
-mkdir -p "$suite"
-cp "$bin_dir/grammar-drills" "$bin_dir/grammar-drills-window.so" "$suite/"
-for program in menu tense joiner; do ln -s grammar-drills "$suite/$program"; done
-find "$bin_dir" -maxdepth 1 -iname '*.pic' -exec cp {} "$suite/" \;
+copy_suite
 
 # The screens the window must show, from the headless mode at the same points.
 headless_screen() {  # PROGRAM FILE LINE...: the screen after these script lines, at the next key wait

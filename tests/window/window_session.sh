@@ -74,6 +74,17 @@ fi
 # A sanitized build lists the leak suppressions it used (the desktop libraries' own).
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
+# copy_suite: the suite as installed, in $suite: one executable and its names side by
+# side, with the window module and the pictures.
+suite=$work/suite
+copy_suite() {
+  local program
+  mkdir -p "$suite"
+  cp "$bin_dir/grammar-drills" "$bin_dir/grammar-drills-window.so" "$suite/"
+  for program in menu tense joiner; do ln -s grammar-drills "$suite/$program"; done
+  find "$bin_dir" -maxdepth 1 -iname '*.pic' -exec cp {} "$suite/" \;
+}
+
 # The window of a drill process, once it is shown; empty if none appears in time.
 window_of() {
   timeout 15 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n1

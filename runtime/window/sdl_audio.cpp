@@ -66,14 +66,21 @@ bool AudioOutput::open(std::string& error) {
   voice_ = voice.release();  // the device's for good, see ~AudioOutput
   sample_rate_ = obtained.freq;
   device_ = device;
-  SDL_PauseAudioDevice(device_, 0);
-  return true;
+  return true;  // paused until notes come
 }
 
 TuneEnd AudioOutput::append(const std::vector<Note>& notes) {
   if (device_ != 0) {
-    DeviceLock lock(device_);
-    return {true, voice_->synth->append(notes)};
+    TuneEnd end{true, 0};
+    {
+      DeviceLock lock(device_);
+      end.at = voice_->synth->append(notes);
+    }
+    if (paused_) {
+      SDL_PauseAudioDevice(device_, 0);
+      paused_ = false;
+    }
+    return end;
   }
   double seconds = 0;
   for (const Note& note : notes) seconds += std::max(note.seconds, 0.0);
@@ -104,6 +111,26 @@ std::uint64_t AudioOutput::ms_until_played(const TuneEnd& end) const {
   if (position >= end.at) return 0;
   const auto rate = static_cast<std::uint64_t>(sample_rate_);
   return ((end.at - position) * 1000 + rate - 1) / rate;  // rounded up: not woken too soon
+}
+
+void AudioOutput::pause_if_drained() {
+  if (device_ == 0 || paused_) return;
+  {
+    DeviceLock lock(device_);
+    if (voice_->synth->position() < voice_->synth->end()) return;
+  }
+  SDL_PauseAudioDevice(device_, 1);  // the samples already handed over still play out
+  paused_ = true;
+}
+
+std::optional<std::uint64_t> AudioOutput::ms_until_drained() const {
+  if (device_ == 0 || paused_) return std::nullopt;
+  std::uint64_t end = 0;
+  {
+    DeviceLock lock(device_);
+    end = voice_->synth->end();
+  }
+  return ms_until_played({true, end});
 }
 
 void AudioOutput::set_muted(bool muted) {

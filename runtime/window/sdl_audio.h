@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ class AudioOutput {
   std::uint64_t ms_until_played(const TuneEnd& end) const;
   void set_muted(bool muted);
 
+  // A device asked for samples with none to play wakes hundreds of times a second: it is
+  // paused once its notes have played and goes again when more are appended. Called by
+  // the thread that appends, before it sleeps; the wait until then, none if paused.
+  void pause_if_drained();
+  std::optional<std::uint64_t> ms_until_drained() const;
+
  private:
   // What the device's callback plays. The device is never closed (see ~AudioOutput): its
   // voice stays with it, silent, until the process ends.
@@ -52,6 +59,7 @@ class AudioOutput {
   SDL_AudioDeviceID device_ = 0;
   Voice* voice_ = nullptr;  // the device's from the moment it opens
   int sample_rate_ = 0;     // the device's
+  bool paused_ = true;      // the device's callback is not asked for samples
   std::uint64_t silent_end_ms_ = 0;
 };
 

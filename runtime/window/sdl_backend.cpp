@@ -336,6 +336,7 @@ std::optional<Uint64> SdlBackend::next_due_ms(std::optional<Uint64> due_ms) cons
     sooner(kCursorBlinkTicksMs - since % kCursorBlinkTicksMs);
   }
   if (const auto speech_ms = speech_.next_due_ms()) sooner(*speech_ms);
+  if (const auto audio_ms = audio_.ms_until_drained()) sooner(std::max<Uint64>(*audio_ms, 1));
   return due_ms;
 }
 
@@ -345,6 +346,7 @@ void SdlBackend::rest(std::optional<Uint64> longest_ms) {
   // An event SDL queued itself since the last pump (a window change it made) wakes no
   // connection: it is read at once, never left waiting for the next blink or key.
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return;
+  audio_.pause_if_drained();
   const int timeout_ms = longest_ms ? static_cast<int>(std::min<Uint64>(*longest_ms, INT_MAX)) : -1;
   if (!wait_for_x11_events(window_, timeout_ms)) SDL_WaitEventTimeout(nullptr, timeout_ms);
 }

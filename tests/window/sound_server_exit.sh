@@ -7,16 +7,17 @@
 bin_dir=${1:?usage: sound_server_exit.sh BIN_DIR PROBE}
 probe=${2:?usage: sound_server_exit.sh BIN_DIR PROBE}
 source "$(dirname "$0")/window_session.sh"
+source "$(dirname "$0")/sound_server.sh"
 
 # Room for a loaded machine around the 100 ms the pupil may wait.
 limit_ms=${WINDOW_EXIT_LIMIT_MS:-250}
 
-for tool in pulseaudio pactl; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+start_sound_server
+case $? in
+  0) ;;
+  77) exit 77 ;;
+  *) finish ;;
+esac
 
 # The suite as installed: the real menu beside the drills.
 suite=$work/suite
@@ -24,20 +25,6 @@ mkdir -p "$suite"
 cp "$bin_dir/grammar-drills" "$bin_dir/grammar-drills-window.so" "$suite/"
 for program in menu tense joiner; do ln -s grammar-drills "$suite/$program"; done
 find "$bin_dir" -maxdepth 1 -iname '*.pic' -exec cp {} "$suite/" \;
-
-# The server, with a home of its own and only a null sink; anyone here may connect.
-mkdir -p -m 700 "$work/pulse" "$work/pulse/runtime"
-export PULSE_SERVER=unix:$work/pulse/native
-HOME=$work/pulse XDG_RUNTIME_DIR=$work/pulse/runtime \
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-  -L module-null-sink -L "module-native-protocol-unix auth-anonymous=1 socket=$work/pulse/native" \
-  >"$work/pulse.log" 2>&1 &
-other_pids+=($!)
-for _ in $(seq 200); do
-  pactl info >/dev/null 2>&1 && break
-  read -r -t 0.05 -u "$tick_fd"
-done
-pactl info >/dev/null 2>&1 || { fail "PulseAudio did not start"; cat "$work/pulse.log"; finish; }
 
 # check WHAT PROGRAM ROW REGEX HOW: starts PROGRAM with its sound on, waits until ROW
 # matches REGEX and the server plays its stream, then ends it by HOW (q, or close: the

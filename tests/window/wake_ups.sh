@@ -1,6 +1,7 @@
 #!/bin/bash
 # A window that waits wakes only when something is due: the menu with nothing to draw not
-# at all, a drill at a prompt for each change of its cursor's blink (266 ms each half:
+# at all (nor with its sound on a real sound server: a device with nothing to play rests
+# too), a drill at a prompt for each change of its cursor's blink (266 ms each half:
 # the wake itself and the display's answer to the put), a timed pause at its end. The
 # wake-ups are the voluntary context switches of all the process's threads, counted
 # from /proc over a few seconds; each bound leaves room for a loaded machine and is
@@ -10,6 +11,7 @@ bin_dir=${1:?usage: wake_ups.sh BIN_DIR PROBE}
 probe=${2:?usage: wake_ups.sh BIN_DIR PROBE}
 source "$(dirname "$0")/window_session.sh"
 source "$(dirname "$0")/../../bench/proc_sums.sh"
+source "$(dirname "$0")/sound_server.sh"
 
 # The suite as installed: the real menu beside the drills.
 suite=$work/suite
@@ -31,12 +33,17 @@ wake_ups_a_second() {
   awk -v w=$((after - before)) -v us=$((end - start)) 'BEGIN { printf "%.1f", w / (us / 1e6) }'
 }
 
-# check WHAT PROGRAM KEYS ROW REGEX SECONDS MOST: starts PROGRAM, waits for its first
+# check WHAT SOUND PROGRAM KEYS ROW REGEX SECONDS MOST: starts PROGRAM (its sound on, or
+# --mute), waits for its first
 # screen (row 10 not blank), presses KEYS (- for none), waits until ROW matches REGEX,
 # counts its wake-ups over SECONDS and fails above MOST a second.
 check() {
-  local what=$1 program=$2 keys=$3 row=$4 regex=$5 seconds=$6 most=$7 rate
-  (cd "$suite" && exec "./$program" --mute 2>"$work/stderr") &
+  local what=$1 sound=$2 program=$3 keys=$4 row=$5 regex=$6 seconds=$7 most=$8 rate
+  local flags=(--mute)
+  [ "$sound" = on ] && flags=()
+  (cd "$suite" && exec env SDL_AUDIODRIVER=pulseaudio \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "./$program" "${flags[@]}" \
+    2>"$work/stderr") &
   drill_pid=$!
   window_id=$(window_of "$drill_pid")
   [ -n "$window_id" ] || { fail "$what: no window appeared; its stderr: $(cat "$work/stderr")"; return; }
@@ -59,7 +66,12 @@ check() {
 
 # A cursor that blinks changes 3.76 times a second; the tense pause lasts 1.5 s and is
 # followed by a bar and another pause.
-check 'the menu, idle' menu - 20 'Type a number' 4 1.5
-check 'tense at its first prompt' tense - 10 'Do you want instructions' 4 9.5
-check 'tense in a timed pause' tense 'y Return' 10 'The indicative mood' 1.5 25
+check 'the menu, idle' --mute menu - 20 'Type a number' 4 1.5
+check 'tense at its first prompt' --mute tense - 10 'Do you want instructions' 4 9.5
+check 'tense in a timed pause' --mute tense 'y Return' 10 'The indicative mood' 1.5 25
+start_sound_server
+case $? in
+  0) check 'the menu, idle, sound on' on menu - 20 'Type a number' 4 3 ;;
+  77) echo "the menu, idle, sound on: not checked, no sound server" ;;
+esac
 finish

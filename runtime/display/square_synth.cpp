@@ -35,7 +35,12 @@ void SquareSynth::clear() {
   }
 }
 
-void SquareSynth::set_muted(bool muted) { gain_target_ = muted ? 0.0f : 1.0f; }
+void SquareSynth::set_muted(bool muted) {
+  gain_target_ = muted ? 0.0f : 1.0f;
+  // With nothing sounding there is no click to soften; and a device resting between tunes
+  // renders nothing, so a ramp left for later would sound in the next tune.
+  if (queue_.empty()) gain_ = gain_target_;
+}
 
 float SquareSynth::envelope(const Segment& segment) const {
   const std::uint64_t ramp =

@@ -66,7 +66,10 @@ bool AudioOutput::open(std::string& error) {
   voice_ = voice.release();  // the device's for good, see ~AudioOutput
   sample_rate_ = obtained.freq;
   device_ = device;
-  return true;  // paused until notes come
+  SDL_PauseAudioDevice(device_, 0);
+  SDL_LockAudioDevice(device_);  // held until notes come, see pause_if_drained
+  held_ = true;
+  return true;
 }
 
 TuneEnd AudioOutput::append(const std::vector<Note>& notes) {
@@ -76,9 +79,9 @@ TuneEnd AudioOutput::append(const std::vector<Note>& notes) {
       DeviceLock lock(device_);
       end.at = voice_->synth->append(notes);
     }
-    if (paused_) {
-      SDL_PauseAudioDevice(device_, 0);
-      paused_ = false;
+    if (held_) {
+      SDL_UnlockAudioDevice(device_);
+      held_ = false;
     }
     return end;
   }
@@ -114,17 +117,19 @@ std::uint64_t AudioOutput::ms_until_played(const TuneEnd& end) const {
 }
 
 void AudioOutput::pause_if_drained() {
-  if (device_ == 0 || paused_) return;
-  {
-    DeviceLock lock(device_);
-    if (voice_->synth->position() < voice_->synth->end()) return;
+  if (device_ == 0 || held_) return;
+  // SDL's paused device goes on asking for silence just as often; a device whose lock is
+  // held waits in its thread. The samples it has already handed over still play out.
+  SDL_LockAudioDevice(device_);
+  if (voice_->synth->position() < voice_->synth->end()) {
+    SDL_UnlockAudioDevice(device_);
+    return;
   }
-  SDL_PauseAudioDevice(device_, 1);  // the samples already handed over still play out
-  paused_ = true;
+  held_ = true;
 }
 
 std::optional<std::uint64_t> AudioOutput::ms_until_drained() const {
-  if (device_ == 0 || paused_) return std::nullopt;
+  if (device_ == 0 || held_) return std::nullopt;
   std::uint64_t end = 0;
   {
     DeviceLock lock(device_);

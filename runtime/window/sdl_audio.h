@@ -42,8 +42,9 @@ class AudioOutput {
   void set_muted(bool muted);
 
   // A device asked for samples with none to play wakes hundreds of times a second: it is
-  // paused once its notes have played and goes again when more are appended. Called by
-  // the thread that appends, before it sleeps; the wait until then, none if paused.
+  // held (its lock kept by this thread) once its notes have played, and let go when more
+  // are appended. Called by the thread that appends, before it sleeps; the wait until
+  // then, none while held.
   void pause_if_drained();
   std::optional<std::uint64_t> ms_until_drained() const;
 
@@ -59,7 +60,7 @@ class AudioOutput {
   SDL_AudioDeviceID device_ = 0;
   Voice* voice_ = nullptr;  // the device's from the moment it opens
   int sample_rate_ = 0;     // the device's
-  bool paused_ = true;      // the device's callback is not asked for samples
+  bool held_ = false;       // this thread keeps the device's lock: its callback waits
   std::uint64_t silent_end_ms_ = 0;
 };
 

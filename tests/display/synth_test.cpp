@@ -109,6 +109,16 @@ TEST(SquareSynth, MutedNotesKeepTheirTimeAndFadeOutGently) {
   EXPECT_EQ(synth.position(), 9600u);
 }
 
+// A device resting between tunes renders nothing: muting then must not wait for samples.
+TEST(SquareSynth, MutedBetweenTunesTheNextIsSilentFromItsFirstSample) {
+  SquareSynth synth(kRate);
+  synth.set_muted(true);
+  synth.append({tone(440, 0.1)});
+  std::vector<float> tune(4800);
+  synth.render(tune);
+  for (std::size_t i = 0; i < tune.size(); ++i) ASSERT_EQ(tune[i], 0.0f) << "sample " << i;
+}
+
 TEST(SquareSynth, ClearStopsWithAFadeAndEmptiesTheQueue) {
   SquareSynth synth(kRate);
   synth.append({tone(440, 1.0), tone(880, 1.0)});

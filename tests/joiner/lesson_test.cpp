@@ -285,19 +285,11 @@ TEST(JoinerLesson, EachCorrectionBoxesTheWordInTheColourOfItsLine) {
   }
 }
 
-// A teacher's bank whose every answer is as long as the bank check lets it be: each is
-// typed whole into its field and marked right, all thirty.
-TEST(JoinerLesson, TheLongestAnswersABankMayHoldAreTypedWholeAndMarkedRight) {
-  const std::string subject(joiner::kSubjectMostCharacters, 's');
-  const std::string verb(joiner::kLinkingVerbMostCharacters, 'w');
-  const std::string complement(joiner::kComplementMostCharacters, 'c');
-  std::string text = "title: Longest answers\n";
-  for (std::size_t k = 0; k < teacher::kBankFewestSentences; ++k) {
-    text += "The " + subject + " " + verb + " " + complement + ". | " + subject + " | " + verb +
-            " | " + complement + " | adjective\n";
-  }
-  const joiner::CheckedBank bank = joiner::check_bank(teacher::read_bank_text(text));
-  ASSERT_TRUE(bank.faults.empty()) << teacher::describe_bank_faults("longest", bank.faults);
+// A whole lesson on BANK_TEXT, every answer typed right: each screen as a right answer's,
+// and all 30 marked right.
+void expect_a_lesson_all_right(const std::string& bank_text, const std::string& name) {
+  const joiner::CheckedBank bank = joiner::check_bank(teacher::read_bank_text(bank_text));
+  ASSERT_TRUE(bank.faults.empty()) << teacher::describe_bank_faults(name, bank.faults);
 
   LessonRig rig(36000, bank.records);
   rig.drill.start_up();
@@ -314,6 +306,20 @@ TEST(JoinerLesson, TheLongestAnswersABankMayHoldAreTypedWholeAndMarkedRight) {
   EXPECT_EQ(rig.drill.score().right, 30);
 }
 
+// A teacher's bank whose every answer is as long as the bank check lets it be: each is
+// typed whole into its field and marked right, all thirty.
+TEST(JoinerLesson, TheLongestAnswersABankMayHoldAreTypedWholeAndMarkedRight) {
+  const std::string subject(joiner::kSubjectMostCharacters, 's');
+  const std::string verb(joiner::kLinkingVerbMostCharacters, 'w');
+  const std::string complement(joiner::kComplementMostCharacters, 'c');
+  std::string text = "title: Longest answers\n";
+  for (std::size_t k = 0; k < teacher::kBankFewestSentences; ++k) {
+    text += "The " + subject + " " + verb + " " + complement + ". | " + subject + " | " + verb +
+            " | " + complement + " | adjective\n";
+  }
+  expect_a_lesson_all_right(text, "longest");
+}
+
 // A teacher's bank whose subjects have capitals the built-in lessons never need ("Bob",
 // "I", "Zoë"): the answer field takes them, and each is typed and marked right.
 TEST(JoinerLesson, CapitalisedSubjectsOfATeachersBankAreTypedAndMarkedRight) {
@@ -326,22 +332,7 @@ TEST(JoinerLesson, CapitalisedSubjectsOfATeachersBankAreTypedAndMarkedRight) {
   for (std::size_t k = 0; k < teacher::kBankFewestSentences; ++k) {
     text += sentences[k % std::size(sentences)] + "\n";
   }
-  const joiner::CheckedBank bank = joiner::check_bank(teacher::read_bank_text(text));
-  ASSERT_TRUE(bank.faults.empty()) << teacher::describe_bank_faults("names", bank.faults);
-
-  LessonRig rig(36000, bank.records);
-  rig.drill.start_up();
-  rig.type("n\rAnn\rLee\r");
-  const Answers right{true, true, true};
-  answer_sentence(rig, 1, right, "n\r");
-  for (int position = 2; position <= 11; ++position) answer_sentence(rig, position, right, " ");
-  rig.type("n\r");
-  ASSERT_TRUE(rig.play());
-
-  for (int position = 1; position <= 11; ++position) {
-    expect_sentence_screens(rig, position, right);
-  }
-  EXPECT_EQ(rig.drill.score().right, 30);
+  expect_a_lesson_all_right(text, "names");
 }
 
 TEST(JoinerLesson, EscapeAtTheInstructionsQuestionLeavesForTheMenu) {

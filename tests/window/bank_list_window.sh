@@ -12,24 +12,12 @@ source "$(dirname "$0")/window_session.sh"
 limit_ms=${WINDOW_HANDOVER_LIMIT_MS:-250}
 cursor_px=16  # a screen may differ from the headless one by its blinking cursor only
 
-if ! command -v openbox >/dev/null; then
-  echo "SKIP: openbox is not installed"
-  exit 77
-fi
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-other_pids+=($!)
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+start_openbox
 
 # The suite as installed, and forty banks of a teacher's, one with faults, one misnamed.
-suite=$work/suite
+copy_suite
 banks=$work/banks
-mkdir -p "$suite" "$banks" "$work/empty"
-cp "$bin_dir/grammar-drills" "$bin_dir/grammar-drills-window.so" "$suite/"
-for program in menu tense joiner; do ln -s grammar-drills "$suite/$program"; done
-find "$bin_dir" -maxdepth 1 -iname '*.pic' -exec cp {} "$suite/" \;
+mkdir -p "$banks" "$work/empty"
 sentences=$(sed -n '/^title: /,$p' "$(dirname "$0")/../../docs/examples/seaside.tense.txt" | tail -n +2)
 for n in $(seq -w 1 40); do
   printf 'title: Bank %s\n%s\n' "$n" "$sentences" >"$banks/bank$n.tense.txt"

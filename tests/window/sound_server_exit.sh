@@ -19,12 +19,7 @@ case $? in
   *) finish ;;
 esac
 
-# The suite as installed: the real menu beside the drills.
-suite=$work/suite
-mkdir -p "$suite"
-cp "$bin_dir/grammar-drills" "$bin_dir/grammar-drills-window.so" "$suite/"
-for program in menu tense joiner; do ln -s grammar-drills "$suite/$program"; done
-find "$bin_dir" -maxdepth 1 -iname '*.pic' -exec cp {} "$suite/" \;
+copy_suite
 
 # check WHAT PROGRAM ROW REGEX HOW: starts PROGRAM with its sound on, waits until ROW
 # matches REGEX and the server plays its stream, then ends it by HOW (q, or close: the

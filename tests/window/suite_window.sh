@@ -15,18 +15,7 @@ source "$(dirname "$0")/window_session.sh"
 limit_ms=${WINDOW_HANDOVER_LIMIT_MS:-250}
 cursor_px=16  # a screen may differ from the headless one by its blinking cursor only
 
-if ! command -v openbox >/dev/null; then
-  echo "SKIP: openbox is not installed"
-  exit 77
-fi
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-other_pids+=($!)
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-  { fail "openbox did not start"; cat "$work/openbox.log"; finish; }
+start_openbox
 
 copy_suite
 

@@ -13,12 +13,7 @@ source "$(dirname "$0")/window_session.sh"
 source "$(dirname "$0")/../../bench/proc_sums.sh"
 source "$(dirname "$0")/sound_server.sh"
 
-# The suite as installed: the real menu beside the drills.
-suite=$work/suite
-mkdir -p "$suite"
-cp "$bin_dir/grammar-drills" "$bin_dir/grammar-drills-window.so" "$suite/"
-for program in menu tense joiner; do ln -s grammar-drills "$suite/$program"; done
-find "$bin_dir" -maxdepth 1 -iname '*.pic' -exec cp {} "$suite/" \;
+copy_suite
 
 # wake_ups_a_second SECONDS: the process's wake-ups a second over the next SECONDS.
 wake_ups_a_second() {

@@ -74,6 +74,25 @@ fi
 # A sanitized build lists the leak suppressions it used (the desktop libraries' own).
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
+# start_openbox: a window manager on the test's display, as a desktop has; skips the test
+# when openbox is not installed.
+start_openbox() {
+  local _
+  if ! command -v openbox >/dev/null; then
+    echo "SKIP: openbox is not installed"
+    exit 77
+  fi
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  other_pids+=($!)
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start"
+  cat "$work/openbox.log"
+  finish
+}
+
 # copy_suite: the suite as installed, in $suite: one executable and its names side by
 # side, with the window module and the pictures.
 suite=$work/suite

@@ -40,8 +40,8 @@ std::uint32_t argb_to_rgba(std::uint32_t argb) {
 
 class BrowserBackend final : public PageBackend {
  public:
-  explicit BrowserBackend(std::optional<double> clock_start_seconds)
-      : clock_start_seconds_(clock_start_seconds) {}
+  BrowserBackend(std::optional<double> clock_start_seconds, bool menu_in_page)
+      : clock_start_seconds_(clock_start_seconds), menu_in_page_(menu_in_page) {}
   BrowserBackend(const BrowserBackend&) = delete;
   BrowserBackend& operator=(const BrowserBackend&) = delete;
   ~BrowserBackend() override;
@@ -85,6 +85,7 @@ class BrowserBackend final : public PageBackend {
   void place_cursor(const Rect& shown);
 
   std::optional<double> clock_start_seconds_;
+  bool menu_in_page_;  // whether a drill's Escape leads to the menu, for the hint bar
   std::optional<double> clock_anchor_ms_;  // when the started clock was first read
 
   std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(kFramePixels, kOpaque);
@@ -255,7 +256,7 @@ void BrowserBackend::cursor_moved(int row, int col, bool shown) {
 }
 
 void BrowserBackend::hand_over(std::string_view program_name, std::string_view title) {
-  const auto texts = page_texts(program_name);
+  const auto texts = page_texts(program_name, menu_in_page_);
   page::show_program(std::string(title),
                      texts ? std::optional<std::string>(texts->hint) : std::nullopt);
   page::rest_ms(0);  // keys still on their way were typed for the program before
@@ -319,8 +320,9 @@ void BrowserBackend::place_cursor(const Rect& shown) {
 
 }  // namespace
 
-std::unique_ptr<PageBackend> make_browser_backend(std::optional<double> clock_start_seconds) {
-  auto backend = std::make_unique<BrowserBackend>(clock_start_seconds);
+std::unique_ptr<PageBackend> make_browser_backend(std::optional<double> clock_start_seconds,
+                                                  bool menu_in_page) {
+  auto backend = std::make_unique<BrowserBackend>(clock_start_seconds, menu_in_page);
   backend->open();
   return backend;
 }

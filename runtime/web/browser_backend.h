@@ -13,7 +13,9 @@ namespace rt {
 using PageBackend = LiveDisplay;
 
 // clock_start_seconds: the time of day the clock starts at (the page's ?clock=), for
-// tests; without it the browser's own time of day.
-std::unique_ptr<PageBackend> make_browser_backend(std::optional<double> clock_start_seconds);
+// tests; without it the browser's own time of day. menu_in_page: whether a drill's Escape
+// leads to the lesson menu, as the hint bar says.
+std::unique_ptr<PageBackend> make_browser_backend(std::optional<double> clock_start_seconds,
+                                                  bool menu_in_page);
 
 }  // namespace rt

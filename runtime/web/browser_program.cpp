@@ -45,6 +45,11 @@ std::optional<std::string> told_address_value(const char* name, const std::strin
   return value.text;
 }
 
+// A page has the menu when it is the menu's own, or links to it.
+bool menu_in_page(const PageSuite& suite, std::string_view first_program) {
+  return first_program == suite.menu || page::has_menu_link();
+}
+
 // The first of the address's and the page's names that the suite has.
 const DrillProgram* first_program(const PageSuite& suite) {
   const DrillProgram* fallback = suite.find_program(page::program_attribute());
@@ -226,8 +231,7 @@ class PageFrontEnd final : public FrontEnd {
   }
 
  private:
-  // A page has the menu when it is the menu's own, or links to it.
-  bool has_menu() const { return first_.program == suite_.menu || page::has_menu_link(); }
+  bool has_menu() const { return menu_in_page(suite_, first_.program); }
 
   // The step's program on its bank and every one it hands over to, until one ends.
   Step after_programs(const Step& step) {
@@ -327,7 +331,9 @@ int run_in_page(const PageSuite& suite) {
   // phone's page from answering meanwhile.
   page::rest_ms(0);
   const DrillProgram* first = first_program(suite);
-  PageFrontEnd front_end(suite, *first, make_browser_backend(clock_start(first->name)));
+  PageFrontEnd front_end(suite, *first,
+                         make_browser_backend(clock_start(first->name),
+                                              menu_in_page(suite, first->name)));
   page::install_files(teacher::kBankFileMostBytes + 1);
   std::error_code error;
   std::filesystem::create_directories(kSiteFolder, error);

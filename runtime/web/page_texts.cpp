@@ -27,9 +27,9 @@ std::string hint_line(std::initializer_list<std::string_view> own) {
 
 }  // namespace
 
-std::optional<PageTexts> page_texts(std::string_view program_name) {
-  const std::string drill_hint =
-      hint_line({"Type the answer, then Enter", "Space: go on", "Esc: the menu"});
+std::optional<PageTexts> page_texts(std::string_view program_name, bool menu_in_page) {
+  const std::string drill_hint = hint_line(
+      {"Type the answer, then Enter", "Space: go on", menu_in_page ? "Esc: the menu" : "Esc: leave"});
   if (program_name == kMenuProgram.name) {
     return PageTexts{kMenuProgram.title,
                      hint_line({"Press a lesson's number, or the arrow keys and Enter",

@@ -16,7 +16,9 @@ struct PageTexts {
   std::string_view description;
 };
 
-// The texts of the menu, tense or joiner; none for another name.
-std::optional<PageTexts> page_texts(std::string_view program_name);
+// The texts of the menu, tense or joiner; none for another name. menu_in_page: whether a
+// drill's Escape leads to the lesson menu (a page of the site) or to the page's goodbye
+// (a page on its own, as in a learning platform's package).
+std::optional<PageTexts> page_texts(std::string_view program_name, bool menu_in_page = true);
 
 }  // namespace rt

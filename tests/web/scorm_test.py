@@ -303,6 +303,8 @@ def test_lesson(args, version, script):
         problems.append("the platform logged errors: %s" % found["errors"])
     if "learning platform" in hint:
         problems.append("the hint bar tells of a fault: " + hint)
+    if "Esc: leave" not in hint:
+        problems.append("the hint bar does not say that Escape leaves: " + hint)
     problems += expect_interactions(version, data, answers)
     if version == "1.2":
         core = data["core"]
@@ -407,6 +409,11 @@ def test_manifest(args, version, drill):
     wanted = 'data-scorm="%s" data-mastery="%d"' % (version, MASTERY)
     if wanted not in page:
         raise Failure("the launch page is not told its package: %s missing" % wanted)
+    held = {path.relative_to(work / "package").as_posix()
+            for path in (work / "package").rglob("*") if path.is_file()}
+    for link in re.findall(r'\b(?:href|src)\s*=\s*"([^"#:]+)"', page):
+        if link not in held:
+            raise Failure("the launch page links to %s, which the package does not hold" % link)
     print("%s, SCORM %s: well formed, %s launching %s, pass mark %g" % (
         package.name, version, title, launch, mastery))
 

@@ -70,6 +70,7 @@ MANIFEST_12 = """<?xml version="1.0" encoding="UTF-8"?>
       <file href={launch}/>
       <file href="{module}"/>
       <file href="{bank_index}"/>
+{icon_files}
     </resource>
   </resources>
 </manifest>
@@ -115,6 +116,7 @@ MANIFEST_2004 = """<?xml version="1.0" encoding="UTF-8"?>
       <file href={launch}/>
       <file href="{module}"/>
       <file href="{bank_index}"/>
+{icon_files}
     </resource>
   </resources>
 </manifest>
@@ -158,16 +160,25 @@ def launch_page(page_text, version, mastery, bank):
     page_text, found = re.subn(r"<body\b", "<body" + attributes, page_text, count=1)
     if found != 1:
         raise PackageError("the page has no <body> to tell its package")
-    return page_text
+    # The package holds one drill and no menu page: a link to the menu would lead nowhere
+    # in the platform, and without it the drill leaves to the page's own goodbye.
+    return re.sub(r'\s*<a id="menu-link"[^>]*>.*?</a>', "", page_text, flags=re.S)
 
 
-def manifest(drill, version, mastery, title, description, launch):
+def page_icons(page_text):
+    """The icons the page links to, as paths inside its folder."""
+    return sorted(set(re.findall(r'<link rel="(?:icon|apple-touch-icon)"[^>]*href="(icons/[^"]+)"',
+                                 page_text)))
+
+
+def manifest(drill, version, mastery, title, description, launch, icons):
     template = MANIFEST_12 if version == "1.2" else MANIFEST_2004
     return template.format(
         identifier=quoteattr("grammar-drills-%s-scorm%s" % (drill, version.replace(".", ""))),
         title=escape(title), description=escape(description), mastery=mastery,
         scaled_mastery="%g" % (mastery / 100), launch=quoteattr(launch), module=MODULE_SCRIPT,
-        bank_index=BANK_INDEX)
+        bank_index=BANK_INDEX,
+        icon_files="\n".join('      <file href=%s/>' % quoteattr(icon) for icon in icons))
 
 
 def build(args):
@@ -186,7 +197,8 @@ def build(args):
         title = bank_title
     page = args.usb / (drill + ".html")
     module = args.usb / MODULE_SCRIPT
-    for needed in (page, module):
+    icons = page_icons(page.read_text(encoding="utf-8"))
+    for needed in [page, module] + [args.usb / icon for icon in icons]:
         if not needed.is_file():
             raise PackageError("%s is missing: make web builds it" % needed)
     launch = drill + ".html"
@@ -196,19 +208,22 @@ def build(args):
         folder = pathlib.Path(staging) / "package"
         folder.mkdir()
         (folder / "imsmanifest.xml").write_text(
-            manifest(drill, args.version, mastery, title, description, launch),
+            manifest(drill, args.version, mastery, title, description, launch, icons),
             encoding="utf-8")
         (folder / launch).write_text(
             launch_page(page.read_text(encoding="utf-8"), args.version, mastery, bank),
             encoding="utf-8")
         shutil.copyfile(module, folder / MODULE_SCRIPT)
+        for icon in icons:
+            (folder / icon).parent.mkdir(exist_ok=True)
+            shutil.copyfile(args.usb / icon, folder / icon)
         # The page looks for the banks a site lists; a package lists none, as a site
         # without banks does, so the page finds an empty list rather than no file.
         (folder / BANK_INDEX).parent.mkdir()
         (folder / BANK_INDEX).write_text("", encoding="utf-8")
         partial = pathlib.Path(staging) / out.name
         subprocess.run(["zip", "-q", "-X", "-r", str(partial), "imsmanifest.xml", launch,
-                        MODULE_SCRIPT, BANK_INDEX], cwd=folder, check=True)
+                        MODULE_SCRIPT, BANK_INDEX] + icons, cwd=folder, check=True)
         os.replace(partial, out)  # the old package stays until the new one is whole
     print("%s: %s (SCORM %s, pass mark %d%%)" % (out, title, args.version, mastery))
 

@@ -664,9 +664,10 @@ class GermanDesktop:
             return self
         self.work.mkdir(parents=True, exist_ok=True)
         display = ""
-        # Servers started at the same moment may both pick a display: the loser exits, and
-        # is started again.
-        for _ in range(3):
+        # Servers started at the same moment may both pick a display: the loser exits, or
+        # loses the display soon after (its layout cannot be set), and is started again.
+        layout_fault = ""
+        for _ in range(5):
             read, write = os.pipe()
             server = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten",
@@ -676,18 +677,23 @@ class GermanDesktop:
             display = os.read(read, 64).decode().strip()
             os.close(read)
             if display:
-                self.processes.append(server)
-                break
+                layout = subprocess.run(["setxkbmap", "-display", ":" + display, "de"],
+                                        capture_output=True, text=True)
+                if layout.returncode == 0:
+                    self.processes.append(server)
+                    break
+                layout_fault = layout.stderr.strip()
+                display = ""
+                server.terminate()
             server.wait()
+            time.sleep(0.2)
         if not display:
-            raise Failure("Xvfb did not start: see %s" % (self.work / "xvfb.log"))
+            raise Failure("Xvfb did not start, or setxkbmap de failed (%s): see %s" % (
+                layout_fault, self.work / "xvfb.log"))
         self.saved_display = os.environ.get("DISPLAY")
         os.environ["DISPLAY"] = ":" + display
         self.processes.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
                                                stderr=open(self.work / "openbox.log", "wb")))
-        layout = subprocess.run(["setxkbmap", "de"], capture_output=True, text=True)
-        if layout.returncode != 0:
-            raise Failure("setxkbmap de failed: %s" % layout.stderr.strip())
         return self
 
     def __exit__(self, *exc):

@@ -665,13 +665,15 @@ class GermanDesktop:
         self.work.mkdir(parents=True, exist_ok=True)
         display = ""
         # Servers started at the same moment may both pick a display: the loser exits, or
-        # loses the display soon after (its layout cannot be set), and is started again.
+        # loses the display soon after (its layout cannot be set), and is started again. No
+        # auto-repeat: on a loaded machine a dead key held between xdotool's press and
+        # release would repeat, and two dead accents compose to the bare accent.
         layout_fault = ""
         for _ in range(5):
             read, write = os.pipe()
             server = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten",
-                 "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                 "tcp", "-ardelay", "60000"], pass_fds=(write,), stdout=subprocess.DEVNULL,
                 stderr=open(self.work / "xvfb.log", "wb"))
             os.close(write)
             display = os.read(read, 64).decode().strip()

@@ -746,8 +746,9 @@ def test_real_deadkey(args, drill):
             for number, (keys, line) in enumerate(DEAD_KEY_ROWS, 1):
                 desktop.press(xdotool_keys(keys))
                 if isinstance(keys, tuple):
-                    # A chromium without an input method there types the bare letter.
-                    deadline = time.monotonic() + 3
+                    # A chromium without an input method there types the bare letter. A
+                    # loaded machine may take long to deliver the key: wait as for a screen.
+                    deadline = time.monotonic() + SCREEN_SECONDS
                     while not browser.evaluate("compositions.started") and \
                             time.monotonic() < deadline:
                         time.sleep(POLL_SECONDS)

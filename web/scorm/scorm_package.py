@@ -67,10 +67,7 @@ MANIFEST_12 = """<?xml version="1.0" encoding="UTF-8"?>
   </organizations>
   <resources>
     <resource identifier="page" type="webcontent" adlcp:scormtype="sco" href={launch}>
-      <file href={launch}/>
-      <file href="{module}"/>
-      <file href="{bank_index}"/>
-{icon_files}
+{files}
     </resource>
   </resources>
 </manifest>
@@ -113,10 +110,7 @@ MANIFEST_2004 = """<?xml version="1.0" encoding="UTF-8"?>
   </organizations>
   <resources>
     <resource identifier="page" type="webcontent" adlcp:scormType="sco" href={launch}>
-      <file href={launch}/>
-      <file href="{module}"/>
-      <file href="{bank_index}"/>
-{icon_files}
+{files}
     </resource>
   </resources>
 </manifest>
@@ -171,14 +165,13 @@ def page_icons(page_text):
                                  page_text)))
 
 
-def manifest(drill, version, mastery, title, description, launch, icons):
+def manifest(drill, version, mastery, title, description, launch, files):
     template = MANIFEST_12 if version == "1.2" else MANIFEST_2004
     return template.format(
         identifier=quoteattr("grammar-drills-%s-scorm%s" % (drill, version.replace(".", ""))),
         title=escape(title), description=escape(description), mastery=mastery,
-        scaled_mastery="%g" % (mastery / 100), launch=quoteattr(launch), module=MODULE_SCRIPT,
-        bank_index=BANK_INDEX,
-        icon_files="\n".join('      <file href=%s/>' % quoteattr(icon) for icon in icons))
+        scaled_mastery="%g" % (mastery / 100), launch=quoteattr(launch),
+        files="\n".join('      <file href=%s/>' % quoteattr(file) for file in files))
 
 
 def build(args):
@@ -197,21 +190,23 @@ def build(args):
         title = bank_title
     page = args.usb / (drill + ".html")
     module = args.usb / MODULE_SCRIPT
-    icons = page_icons(page.read_text(encoding="utf-8"))
+    page_text = page.read_text(encoding="utf-8")
+    icons = page_icons(page_text)
     for needed in [page, module] + [args.usb / icon for icon in icons]:
         if not needed.is_file():
             raise PackageError("%s is missing: make web builds it" % needed)
     launch = drill + ".html"
+    files = [launch, MODULE_SCRIPT, BANK_INDEX] + icons  # the manifest's list and the zip's
     out = args.out_folder.resolve() / ("%s-%s-scorm%s.zip" % (name, drill, args.version.replace(".", "")))
     out.parent.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="scorm-", dir=out.parent) as staging:
         folder = pathlib.Path(staging) / "package"
         folder.mkdir()
         (folder / "imsmanifest.xml").write_text(
-            manifest(drill, args.version, mastery, title, description, launch, icons),
+            manifest(drill, args.version, mastery, title, description, launch, files),
             encoding="utf-8")
         (folder / launch).write_text(
-            launch_page(page.read_text(encoding="utf-8"), args.version, mastery, bank),
+            launch_page(page_text, args.version, mastery, bank),
             encoding="utf-8")
         shutil.copyfile(module, folder / MODULE_SCRIPT)
         for icon in icons:
@@ -222,8 +217,8 @@ def build(args):
         (folder / BANK_INDEX).parent.mkdir()
         (folder / BANK_INDEX).write_text("", encoding="utf-8")
         partial = pathlib.Path(staging) / out.name
-        subprocess.run(["zip", "-q", "-X", "-r", str(partial), "imsmanifest.xml", launch,
-                        MODULE_SCRIPT, BANK_INDEX] + icons, cwd=folder, check=True)
+        subprocess.run(["zip", "-q", "-X", "-r", str(partial), "imsmanifest.xml"] + files,
+                       cwd=folder, check=True)
         os.replace(partial, out)  # the old package stays until the new one is whole
     print("%s: %s (SCORM %s, pass mark %d%%)" % (out, title, args.version, mastery))
 

@@ -22,15 +22,7 @@ check() {
   start_xvfb "$work" || { fail "$what: Xvfb did not start"; return; }
   (cd "$suite" && exec "./$program" --mute 2>"$work/stderr") &
   drill_pid=$!
-  window_id=$(window_of "$drill_pid")
-  [ -n "$window_id" ] || { fail "$what: no window appeared; its stderr: $(cat "$work/stderr")"; return; }
-  expect_row 10 '[^ ]' 15000 "$what: the first screen" || return
-  if [ "$keys" != - ]; then
-    xdotool windowfocus --sync "$window_id"
-    # shellcheck disable=SC2086  # the keys are words
-    press $keys
-  fi
-  expect_row "$row" "$regex" 15000 "$what" || return
+  reach_row "$what" "$keys" "$row" "$regex" || return
   kill "$xvfb_pid"
   wait "$xvfb_pid" 2>/dev/null
   xvfb_pid=

@@ -40,15 +40,7 @@ check() {
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "./$program" "${flags[@]}" \
     2>"$work/stderr") &
   drill_pid=$!
-  window_id=$(window_of "$drill_pid")
-  [ -n "$window_id" ] || { fail "$what: no window appeared; its stderr: $(cat "$work/stderr")"; return; }
-  expect_row 10 '[^ ]' 15000 "$what: the first screen" || return
-  if [ "$keys" != - ]; then
-    xdotool windowfocus --sync "$window_id"
-    # shellcheck disable=SC2086  # the keys are words
-    press $keys
-  fi
-  expect_row "$row" "$regex" 15000 "$what" || return
+  reach_row "$what" "$keys" "$row" "$regex" || return
   sleep 0.5  # what the screen began with is drawn
   rate=$(wake_ups_a_second "$seconds")
   echo "$what: $rate wake-ups a second (at most $most)"

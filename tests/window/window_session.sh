@@ -74,6 +74,22 @@ fi
 # A sanitized build lists the leak suppressions it used (the desktop libraries' own).
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
+# reach_row WHAT KEYS ROW REGEX: once drill_pid's window shows its first screen, presses
+# KEYS (- for none) into it and waits until ROW matches REGEX; status 1 (and a failure
+# told) if the window, its first screen or that row never comes.
+reach_row() {
+  local what=$1 keys=$2 row=$3 regex=$4
+  window_id=$(window_of "$drill_pid")
+  [ -n "$window_id" ] || { fail "$what: no window appeared; its stderr: $(cat "$work/stderr")"; return 1; }
+  expect_row 10 '[^ ]' 15000 "$what: the first screen" || return 1
+  if [ "$keys" != - ]; then
+    xdotool windowfocus --sync "$window_id"
+    # shellcheck disable=SC2086  # the keys are words
+    press $keys
+  fi
+  expect_row "$row" "$regex" 15000 "$what" || return 1
+}
+
 # start_openbox: a window manager on the test's display, as a desktop has; skips the test
 # when openbox is not installed.
 start_openbox() {

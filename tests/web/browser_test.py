@@ -44,6 +44,7 @@ import functools
 import http.server
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import threading
@@ -626,12 +627,19 @@ def test_deadkey(args, drill):
 # composition's accent is its dead key's keysym).
 DEAD_KEYSYMS = {"\u00b4": "dead_acute", "^": "dead_circumflex"}
 KEYSYMS = {"key enter": ["Return"]}
-# Each composition's start, and the text of its end, as the page gets them, kept from
-# before the page runs: a start shows that chromium has an input method that composes.
+# Each composition's start, the key that started it, and the text of its end, as the page
+# gets them, kept from before the page runs: a start shows that chromium has an input
+# method that composes.
 COMPOSITION_LOG = """
-window.compositions = { started: 0, ended: [] };
-window.addEventListener("compositionstart", () => { compositions.started += 1; }, true);
-window.addEventListener("compositionend", (event) => compositions.ended.push(event.data), true);
+window.compositions = { started: 0, keys: [], ended: [] };
+let composing = false, lastKey = "";
+window.addEventListener("keydown", (event) => { if (!composing) lastKey = event.code; }, true);
+window.addEventListener("compositionstart", () => {
+  composing = true; compositions.started += 1; compositions.keys.push(lastKey);
+}, true);
+window.addEventListener("compositionend", (event) => {
+  composing = false; compositions.ended.push(event.data);
+}, true);
 """
 
 
@@ -667,13 +675,15 @@ class GermanDesktop:
         # Servers started at the same moment may both pick a display: the loser exits, or
         # loses the display soon after (its layout cannot be set), and is started again. No
         # auto-repeat: on a loaded machine a dead key held between xdotool's press and
-        # release would repeat, and two dead accents compose to the bare accent.
+        # release would repeat, and two dead accents compose to the bare accent. No reset:
+        # by default the server starts afresh, with the US layout, each time its last client
+        # goes, and setxkbmap is its only client.
         layout_fault = ""
         for _ in range(5):
             read, write = os.pipe()
             server = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten",
-                 "tcp", "-ardelay", "60000"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                 "tcp", "-ardelay", "60000", "-noreset"], pass_fds=(write,), stdout=subprocess.DEVNULL,
                 stderr=open(self.work / "xvfb.log", "wb"))
             os.close(write)
             display = os.read(read, 64).decode().strip()
@@ -681,10 +691,13 @@ class GermanDesktop:
             if display:
                 layout = subprocess.run(["setxkbmap", "-display", ":" + display, "de"],
                                         capture_output=True, text=True)
-                if layout.returncode == 0:
+                held = subprocess.run(["setxkbmap", "-display", ":" + display, "-query"],
+                                      capture_output=True, text=True)
+                if layout.returncode == 0 and re.search(r"^layout:\s+de$", held.stdout, re.M):
                     self.processes.append(server)
                     break
-                layout_fault = layout.stderr.strip()
+                layout_fault = layout.stderr.strip() or "the layout did not hold: " + \
+                    " ".join(held.stdout.split())
                 display = ""
                 server.terminate()
             server.wait()
@@ -758,11 +771,18 @@ def test_real_deadkey(args, drill):
                         return SKIP
                 page.wait_for_screen(screens[number], "after row %d (%s)" % (number, line), work)
             composed = browser.evaluate("compositions.ended")
+            accent_keys = browser.evaluate("compositions.keys")
             check_clean(page, browser)
         server.shutdown()
         server.server_close()
     if composed != ["\u00e9", "\u00ea"]:
         raise Failure("the compositions ended with %r, not the composed letters" % composed)
+    # A key of the layout has its place (KeyboardEvent.code); one that xdotool had to bind
+    # for the moment, because the layout lacks the accent, has none, and races the
+    # browser's reading of the new keymap.
+    if len(accent_keys) != 2 or not all(accent_keys):
+        raise Failure("the accents did not come from keys of the German layout (their places: "
+                      "%r)" % accent_keys)
     print("%s: real dead keys on a German layout under Xvfb gave %s on the screen" % (
         drill, " and ".join(composed)))
 

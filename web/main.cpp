@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/bank_file_check.h"
 #include "menu/page_screens.h"
 #include "menu/suite.h"
 #include "runtime/web/browser_program.h"
@@ -19,9 +20,11 @@ std::vector<std::string> drill_names() {
 
 int main() {
   return rt::run_in_page(
-      {suite::find_program, rt::kMenuProgram.name, drill_names(), menu::show_goodbye,
-       [](rt::Console& console, std::string_view faults, bool stays) {
+      {suite::find_program, rt::kMenuProgram.name, drill_names(),
+       menu::misnamed_bank_fault(suite::lessons()), menu::show_goodbye,
+       [](rt::Console& console, std::string_view faults, bool stays, bool misnamed) {
          menu::show_bank_faults(console, faults,
-                                stays ? menu::FaultsEnd::StaysShown : menu::FaultsEnd::KeyGoesOn);
+                                stays ? menu::FaultsEnd::StaysShown : menu::FaultsEnd::KeyGoesOn,
+                                misnamed ? menu::FaultsOf::FileName : menu::FaultsOf::Sentences);
        }});
 }

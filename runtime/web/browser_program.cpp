@@ -152,6 +152,7 @@ struct Step {
   Lesson then;
   std::string faults;        // Faults
   bool faults_stay = false;  // Faults: till the page is loaded again
+  bool misnamed = false;     // Faults: of the file's name
 };
 
 // The page as the program loop's front end: the suite's programs run in it one after
@@ -205,7 +206,7 @@ class PageFrontEnd final : public FrontEnd {
     const std::string fault = load_into_site_folder(*bank);
     if (!fault.empty()) return {Step::Kind::Faults, first_, fault, true};
     const std::string drill = drill_for(*bank, first_.program);
-    if (drill.empty()) return {Step::Kind::Faults, first_, no_drill_fault(*bank), true};
+    if (drill.empty()) return {Step::Kind::Faults, first_, no_drill_fault(*bank), true, true};
     first_ = {drill, *bank};
     return {Step::Kind::Run, first_, {}, true};
   }
@@ -224,7 +225,9 @@ class PageFrontEnd final : public FrontEnd {
     }
     page::show_faults_text(step.faults);
     const auto chosen = on_console(
-        [&](Console& console) { suite_.bank_faults(console, step.faults, step.faults_stay); });
+        [&](Console& console) {
+          suite_.bank_faults(console, step.faults, step.faults_stay, step.misnamed);
+        });
     page::show_faults_text({});
     if (chosen) return *chosen;
     return {Step::Kind::Run, step.then, {}, false};
@@ -288,7 +291,7 @@ class PageFrontEnd final : public FrontEnd {
     if (fault.empty()) {
       const std::string drill = drill_for(name, running_.program);
       if (!drill.empty()) return {Step::Kind::Run, {drill, name}, {}, false};
-      fault = no_drill_fault(name);
+      return {Step::Kind::Faults, running_, no_drill_fault(name), false, true};
     }
     return {Step::Kind::Faults, running_, fault, false};
   }
@@ -305,11 +308,7 @@ class PageFrontEnd final : public FrontEnd {
   }
 
   std::string no_drill_fault(const std::string& file) const {
-    std::string endings;
-    for (const std::string& drill : suite_.drills) {
-      endings += (endings.empty() ? "." : " or .") + drill + ".txt";
-    }
-    return one_fault(file, "the file's name says no drill: it ends in " + endings);
+    return one_fault(file, suite_.misnamed_fault);
   }
 
   const PageSuite& suite_;

@@ -20,10 +20,11 @@ struct PageSuite {
   ProgramLookup find_program;
   std::string_view menu;                  // the page's program when it names none; leaving's goal
   std::vector<std::string> drills;        // the programs a teacher's bank file can be for
+  std::string misnamed_fault;             // a bank file whose name says none of them
   std::function<void(Console&)> goodbye;  // returns on a key
   // faults: "FILE:LINE: ..." lines; stays: shown until the page is loaded again, else
-  // it returns on a key.
-  std::function<void(Console&, std::string_view faults, bool stays)> bank_faults;
+  // it returns on a key; misnamed: the fault is the file's name, not its sentences.
+  std::function<void(Console&, std::string_view faults, bool stays, bool misnamed)> bank_faults;
 };
 
 // Starts the program named by the address (?drill=NAME), else by the page (its

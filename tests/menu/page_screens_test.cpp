@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/bank_file_check.h"
 #include "menu/suite.h"
 #include "runtime/headless/headless_console.h"
 #include "support/golden.h"
@@ -54,6 +55,7 @@ TEST(PageScreens, BankFaultsAreShownAsTheScreenHoldsThem) {
     std::string golden;
     std::string faults;
     menu::FaultsEnd end;
+    menu::FaultsOf of = menu::FaultsOf::Sentences;
   };
   std::string many;
   for (int line = 3; line <= 40; ++line) {
@@ -75,12 +77,17 @@ TEST(PageScreens, BankFaultsAreShownAsTheScreenHoldsThem) {
       {"bank_faults_long_address.png",
        "?bank= is too long (more than 255 bytes): no lesson starts on it\n",
        menu::FaultsEnd::StaysShown},
+      // A page's ?bank= whose name says no drill: the heading asks for a new name.
+      {"bank_faults_misnamed_address.png",
+       teacher::describe_bank_faults("banks/notes.txt",
+                                     {{0, menu::misnamed_bank_fault(suite::lessons())}}),
+       menu::FaultsEnd::StaysShown, menu::FaultsOf::FileName},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.golden);
     rt::HeadlessConsole headless(12 * 3600.0, kDataDir);
     const bool returned = returns_after(headless, {}, [&](rt::Console& console) {
-      show_bank_faults(console, row.faults, row.end);
+      show_bank_faults(console, row.faults, row.end, row.of);
     });
     EXPECT_FALSE(returned);
     expect_screen_matches(headless.console.screen(), kGoldenDir / row.golden);

@@ -1079,7 +1079,8 @@ def test_bank_refused(args, drill):
 def test_bank_menu(args, program):
     work = args.work / "bank-menu"
     name, text = example_bank(args, "tense")
-    site = Site(args, work, {name: text}, index="# the class's banks\n%s\n../x.tense.txt\n" % name)
+    site = Site(args, work, {name: text, "notes.txt": text},
+                index="# the class's banks\n%s\n../x.tense.txt\n" % name)
     # The headless menu on the same banks: a data folder with the pictures and the bank.
     data = work / "data"
     (data / "banks").mkdir(parents=True, exist_ok=True)
@@ -1100,8 +1101,16 @@ def test_bank_menu(args, program):
         page.wait_for_screen(screens[0], "the bank's lesson", work)
         play(page, lines[:12], screens, work)
         check_clean(page, browser)
+        # A bank by the address whose name says no drill: the menu's page asks for a new name.
+        page.open(site.url("index.html", "&bank=banks/notes.txt"))
+        page.wait_for_text("bank-faults", ["banks/notes.txt: the file's name does not say which "
+                                           "drill"], "a misnamed ?bank=")
+        page.wait_for_screen(args.source / "tests" / "menu" / "golden" /
+                             "bank_faults_misnamed_address.png", "a misnamed ?bank=", work)
+        check_clean(page, browser)
     site.close()
-    print("the menu listed banks/index.txt's bank as the headless menu does, and started it")
+    print("the menu listed banks/index.txt's bank as the headless menu does, and started it; "
+          "a misnamed bank by the address asks for a new name")
 
 
 def test_picker(args, program):

@@ -224,10 +224,9 @@ class PageFrontEnd final : public FrontEnd {
         break;
     }
     page::show_faults_text(step.faults);
-    const auto chosen = on_console(
-        [&](Console& console) {
-          suite_.bank_faults(console, step.faults, step.faults_stay, step.misnamed);
-        });
+    const auto chosen = on_console([&](Console& console) {
+      suite_.bank_faults(console, step.faults, step.faults_stay, step.misnamed);
+    });
     page::show_faults_text({});
     if (chosen) return *chosen;
     return {Step::Kind::Run, step.then, {}, false};
@@ -330,9 +329,9 @@ int run_in_page(const PageSuite& suite) {
   // phone's page from answering meanwhile.
   page::rest_ms(0);
   const DrillProgram* first = first_program(suite);
-  PageFrontEnd front_end(suite, *first,
-                         make_browser_backend(clock_start(first->name),
-                                              menu_in_page(suite, first->name)));
+  PageFrontEnd front_end(
+      suite, *first,
+      make_browser_backend(clock_start(first->name), menu_in_page(suite, first->name)));
   page::install_files(teacher::kBankFileMostBytes + 1);
   std::error_code error;
   std::filesystem::create_directories(kSiteFolder, error);

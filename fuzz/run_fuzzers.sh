@@ -6,7 +6,8 @@
 #   fuzz/run_fuzzers.sh BUILD SECONDS [WORKERS] [TARGET...]
 #
 # WORKERS processes run per fuzzer (default 1), each for SECONDS. New interesting inputs
-# go to BUILD/corpus/TARGET; the small committed corpus in fuzz/corpus/ is only read.
+# go to BUILD/corpus/TARGET; the small committed corpus in fuzz/corpus/ is only read, and
+# the bank reader starts from the example banks in docs/examples as well.
 set -u
 
 build=$(realpath "${1:?usage: run_fuzzers.sh BUILD SECONDS [WORKERS] [TARGET...]}")
@@ -31,9 +32,11 @@ run_one() {
   local findings="$build/findings/$target"
   rm -rf "$work" "$findings"
   mkdir -p "$work" "$corpus" "$findings"
+  local seeds=("$source_dir/fuzz/corpus/$target")
+  [ "$target" = fuzz_bank_file ] && seeds+=("$source_dir/docs/examples")
   local args=(-max_total_time="$seconds" -max_len="$(max_len_for "$target")" -timeout=10
               -rss_limit_mb=2048 -error_exitcode=1 -timeout_exitcode=1 -print_final_stats=1
-              -artifact_prefix="$findings/" "$corpus" "$source_dir/fuzz/corpus/$target")
+              -artifact_prefix="$findings/" "$corpus" "${seeds[@]}")
   if [ "$workers" -gt 1 ]; then
     (cd "$work" && "$build/bin/$target" -jobs="$workers" -workers="$workers" "${args[@]}" \
       >"$work/parent.log" 2>&1)

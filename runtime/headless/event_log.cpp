@@ -36,9 +36,16 @@ std::string_view picture_outcome(PictureEvent event) {
 }  // namespace
 
 void EventLog::line(std::string_view text) {
+  pending_.assign(text);
+  pending_ += '\n';
+  flush_lines();
+}
+
+void EventLog::flush_lines() {
   errno = 0;
-  out_ << text << '\n';
+  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
   out_.flush();
+  pending_.clear();
   if (!out_) throw EventsLost{errno};
 }
 
@@ -55,11 +62,25 @@ void EventLog::picture(std::string_view name, PictureEvent event, std::string_vi
 }
 
 void EventLog::note(const Note& note) {
+  append_note(note);
+  flush_lines();
+}
+
+void EventLog::notes(const std::vector<Note>& tune) {
+  for (const Note& each : tune) append_note(each);
+  if (!pending_.empty()) flush_lines();
+}
+
+void EventLog::append_note(const Note& note) {
   if (last_note_seconds_ != note.seconds) {
     last_note_seconds_ = note.seconds;
     last_note_seconds_text_ = compact_seconds(note.seconds);
   }
-  line("note " + std::to_string(note.number) + " " + last_note_seconds_text_);
+  pending_ += "note ";
+  pending_ += std::to_string(note.number);
+  pending_ += ' ';
+  pending_ += last_note_seconds_text_;
+  pending_ += '\n';
 }
 
 void EventLog::restart() { line("restart"); }

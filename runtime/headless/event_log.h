@@ -1,11 +1,13 @@
 // The headless mode's events: one line each on the event stream, flushed at once, so a
-// driver reading the stream sees every event as it happens.
+// driver reading the stream sees every event as it happens. Lines that happen together
+// (the notes of one tune) go out in one write.
 #pragma once
 
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/core/backend.h"
 #include "runtime/core/picture_warnings.h"
@@ -28,13 +30,18 @@ class EventLog final : public EventSink {
 
   void picture(std::string_view name, PictureEvent event, std::string_view why) override;
   void note(const Note& note) override;
+  void notes(const std::vector<Note>& tune);  // a `note` line each, in one write
   void restart() override;
   void run(std::string_view program) override;
   void say(std::string_view utf8_text);  // `say "TEXT"`: what would be read aloud
 
  private:
+  void flush_lines();  // writes pending_ whole and empties it; throws EventsLost
+  void append_note(const Note& note);
+
   std::ostream& out_;
   std::string program_name_;
+  std::string pending_;  // the lines of the write under way, their memory kept for the next
   PictureWarnings picture_warnings_;
   // The length of the note before and its text: a tune's notes are mostly of one length,
   // and printing a decimal is dear.

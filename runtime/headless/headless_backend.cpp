@@ -52,11 +52,9 @@ void HeadlessBackend::idle() {
 }
 
 void HeadlessBackend::play_notes(const std::vector<Note>& notes, bool background) {
+  events_.notes(notes);
   double length = 0;
-  for (const Note& note : notes) {
-    events_.note(note);
-    length += note.seconds;
-  }
+  for (const Note& note : notes) length += note.seconds;
   if (!background) clock_ += length;
 }
 

@@ -40,7 +40,7 @@ std::string lost_events_text(const EventsLost& lost) {
 }
 
 int run_headless(const DrillOptions& options, const DrillProgram& program,
-                 const ClosedStreams& closed) {
+                 const std::filesystem::path& data_folder, const ClosedStreams& closed) {
   const auto fail = [&program](const std::string& message) {
     tell(program.name, message);
     return kStatusFailure;
@@ -60,7 +60,7 @@ int run_headless(const DrillOptions& options, const DrillProgram& program,
   std::unique_ptr<ScriptReader> script_reader;
   if (script) script_reader = std::make_unique<ScriptReader>(script->stream(), backend);
   KeySource& keys = script_reader ? static_cast<KeySource&>(*script_reader) : backend;
-  Console console(backend, keys, backend.events(), program_folders(options, program.name).data);
+  Console console(backend, keys, backend.events(), data_folder);
   console.read_aloud().read_on_its_own(options.read_aloud);
   try {
     try {
@@ -152,7 +152,7 @@ int drill_main(int argc, char** argv, const DrillProgram& given_program,
     return kStatusUsage;
   }
   try {
-    return parsed.options.headless ? run_headless(parsed.options, program, closed)
+    return parsed.options.headless ? run_headless(parsed.options, program, folders.data, closed)
                                    : run_in_window(parsed.options, program, suite, kept);
   } catch (const ProgramExit&) {
     return kStatusOk;  // an exit thrown outside a run (e.g. while a console starts)

@@ -5,7 +5,7 @@ ASAN_BUILD  ?= build-asan
 PACKAGE_BUILD ?= build-package
 DRILL       ?= menu
 JOBS        ?= $(shell nproc)
-RUN_PACKAGES  = build-essential cmake pkg-config libsdl2-dev libpng-dev
+RUN_PACKAGES  = build-essential cmake pkg-config libsdl2-dev libxext-dev libpng-dev
 PACKAGE_PACKAGES = $(RUN_PACKAGES) file
 TEST_PACKAGES = $(PACKAGE_PACKAGES) libgtest-dev libgmock-dev clang libclang-rt-14-dev \
                 xvfb xauth xdotool valgrind openbox libxtst-dev weston xwayland x11-xkb-utils \

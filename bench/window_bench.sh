@@ -62,16 +62,18 @@ cpu_ns() { cpu_ns_of /proc/"$drill_pid"/task/*/schedstat; }
 wakeups() { wakeups_of /proc/"$drill_pid"/task/*/status; }
 resident_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$drill_pid/status"; }
 
-# idle_figures WHAT: the share of a core and the wake-ups a second of the process resting.
+# idle_figures WHAT [BEFORE]: the share of a core and the wake-ups a second of the process
+# resting, with BEFORE, the wake-ups measured the same way before a change, beside them.
 idle_figures() {
   sleep 1  # the first screen is drawn and the program rests
   local cpu0 wake0 ns0 cpu1 wake1 ns1
   cpu0=$(cpu_ns) wake0=$(wakeups) ns0=$(date +%s%N)
   sleep "$seconds"
   cpu1=$(cpu_ns) wake1=$(wakeups) ns1=$(date +%s%N)
-  awk -v c=$((cpu1 - cpu0)) -v ns=$((ns1 - ns0)) -v w=$((wake1 - wake0)) -v what="$1" 'BEGIN {
+  awk -v c=$((cpu1 - cpu0)) -v ns=$((ns1 - ns0)) -v w=$((wake1 - wake0)) -v what="$1" \
+    -v before="${2:-}" 'BEGIN {
     printf "%s: %.3f%% of a core\n", what, 100 * c / ns
-    printf "%s: %.1f wake-ups a second\n", what, w / (ns / 1e9) }'
+    printf "%s: %.1f wake-ups a second%s\n", what, w / (ns / 1e9), before == "" ? "" : " (" before ")" }'
 }
 
 display 1280x1024
@@ -81,7 +83,8 @@ window_id=$(timeout 15 xdotool search --sync --onlyvisible --pid "$drill_pid" | 
 "$probe" wait-row "$window_id" 20 'Type a number' 15000 >/dev/null
 idle_figures "the menu, idle"
 drill
-idle_figures "waiting at a prompt"
+idle_figures "waiting at a prompt" \
+  "7.5-8.0 while each put of the window waited for the display's answer"
 
 xdotool windowfocus --sync "$window_id"
 # The answer's cell: row 10, just after the question's "? ".
@@ -106,7 +109,9 @@ for size in 1920x1080 3840x2160; do
 done
 stop_pid "$drill_pid"
 drill_pid=
-echo "whole frame at 3840x2160: $("$timer" 40) ms (median of 40)"
+# On X11 the window hands its put to the display and goes on: the display reads the
+# pixels after, before the next frame writes them.
+echo "whole frame at 3840x2160, to its put handed to the display: $("$timer" 40) ms (median of 40)"
 read -r scale_ms area_ms rows_ms < <("$timer" 40 parts)
 awk -v s="$scale_ms" -v a="$area_ms" -v r="$rows_ms" 'BEGIN {
   printf "whole frame at 3840x2160, its parts: the scaler %.2f ms, then the put of the 4:3 picture as its own rectangle %.2f ms or of its whole window rows in one piece (as the window puts a large change) %.2f ms, %.0f%% less (medians of 40, side by side)\n", s, a, r, 100 * (a - r) / a }'

@@ -135,6 +135,7 @@ class SdlBackend final : public WindowBackend {
 };
 
 SdlBackend::~SdlBackend() {
+  painter_.detach();  // its own connection to the display, done with the window first
   if (window_ != nullptr && !x11_window_lost()) SDL_DestroyWindow(window_);
 }
 
@@ -204,11 +205,7 @@ bool SdlBackend::open_window(std::string& error) {
   SDL_SetWindowMinimumSize(window_, std::min(shown.w, size.w), std::min(shown.h, size.h));
 
   watch_x11_window(window_);
-  if (SDL_GetWindowSurface(window_) == nullptr) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return false;
-  }
-  return true;
+  return painter_.attach(window_, error);
 }
 
 // --- events and keys ---
@@ -398,7 +395,7 @@ bool SdlBackend::needs_drawing(const Screen& screen) const {
 }
 
 void SdlBackend::draw(const Screen& screen) {
-  painter_.paint(window_, screen, cursor_now());
+  painter_.paint(screen, cursor_now());
   last_present_ms_ = SDL_GetTicks64();
 }
 

@@ -3,8 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <span>
+#include <string>
 
 #include "runtime/display/window_puts.h"
+#include "runtime/window/x11_shared_pixels.h"
 
 namespace rt {
 namespace {
@@ -25,12 +28,37 @@ WindowPainter::~WindowPainter() {
   if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
 }
 
+bool WindowPainter::attach(SDL_Window* window, std::string& error) {
+  window_ = window;
+  whole_ = true;
+  pixels_ = x11_shared_pixels(window);
+  shared_pixels_ = pixels_ != nullptr;
+  if (shared_pixels_) return true;
+  pixels_ = sdl_window_pixels(window);
+  if (pixels_->surface() != nullptr) return true;
+  error = std::string("cannot draw in the window: ") + SDL_GetError();
+  return false;
+}
+
+// The pixels to paint in; SDL's window surface from now on when the shared memory can no
+// longer be had (a size the display's shared memory does not take).
+SDL_Surface* WindowPainter::pixels_surface() {
+  if (pixels_ == nullptr) return nullptr;
+  SDL_Surface* surface = pixels_->surface();
+  if (surface == nullptr && shared_pixels_) {
+    shared_pixels_ = false;
+    pixels_ = sdl_window_pixels(window_);
+    surface = pixels_->surface();
+  }
+  return surface;
+}
+
 bool WindowPainter::up_to_date(const Screen& screen, const TextCursor& cursor) const {
   return !whole_ && screen.generation() == shown_generation_ && same_cursor(cursor, shown_cursor_);
 }
 
-bool WindowPainter::paint(SDL_Window* window, const Screen& screen, const TextCursor& cursor) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
+bool WindowPainter::paint(const Screen& screen, const TextCursor& cursor) {
+  SDL_Surface* surface = pixels_surface();
   if (surface == nullptr) {
     whole_ = true;
     return false;
@@ -38,7 +66,7 @@ bool WindowPainter::paint(SDL_Window* window, const Screen& screen, const TextCu
   if (surface != surface_ || surface->w != surface_w_ || surface->h != surface_h_) whole_ = true;
   if (whole_) {
     paint_whole(surface, screen, cursor);
-    SDL_UpdateWindowSurface(window);
+    pixels_->put({});
     return true;
   }
   // At most three patches: what the drawing changed, and the cursor's old and new places.
@@ -72,8 +100,7 @@ bool WindowPainter::paint(SDL_Window* window, const Screen& screen, const TextCu
   for (std::size_t i = 0; i < put_count; ++i) {
     rects[i] = {drawn[i].x, drawn[i].y, drawn[i].w, drawn[i].h};
   }
-  if (put_count > 0)
-    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(put_count));
+  if (put_count > 0) pixels_->put(std::span<const SDL_Rect>(rects.data(), put_count));
   return true;
 }
 

@@ -1,11 +1,12 @@
 #!/bin/bash
 # A window that waits wakes only when something is due: the menu with nothing to draw not
 # at all (nor with its sound on a real sound server: a device with nothing to play rests
-# too), a drill at a prompt for each change of its cursor's blink (266 ms each half:
-# the wake itself and the display's answer to the put), a timed pause at its end. The
-# wake-ups are the voluntary context switches of all the process's threads, counted
-# from /proc over a few seconds; each bound leaves room for a loaded machine and is
-# below what a window that looks again on a fixed tick makes.
+# too), a drill at a prompt once for each change of its cursor's blink (266 ms each half;
+# the put of the changed cell waits for no answer from the display), a timed pause at its
+# end. The wake-ups are the voluntary context switches of all the process's threads,
+# counted from /proc over a few seconds; each bound leaves room for a loaded machine and
+# is below what a window that looks again on a fixed tick makes (the prompt's, below what
+# a window that also waits for the display after each put makes: 7.5 a second).
 #   wake_ups.sh BIN_DIR PROBE
 bin_dir=${1:?usage: wake_ups.sh BIN_DIR PROBE}
 probe=${2:?usage: wake_ups.sh BIN_DIR PROBE}
@@ -54,7 +55,7 @@ check() {
 # A cursor that blinks changes 3.76 times a second; the tense pause lasts 1.5 s and is
 # followed by a bar and another pause.
 check 'the menu, idle' --mute menu - 20 'Type a number' 4 1.5
-check 'tense at its first prompt' --mute tense - 10 'Do you want instructions' 4 9.5
+check 'tense at its first prompt' --mute tense - 10 'Do you want instructions' 4 5.5
 check 'tense in a timed pause' --mute tense 'y Return' 10 'The indicative mood' 1.5 25
 start_sound_server
 case $? in

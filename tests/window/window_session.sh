@@ -2,7 +2,8 @@
 # the test's own, a work folder holding the drills beside a stub `menu`, and helpers that
 # start a drill, type into it with xdotool, read its window through window_probe and time
 # its end. Exits 77 (skipped) when Xvfb or xdotool is missing. The screen is 1280x1024
-# unless the test sets xvfb_screen (WxH) first.
+# unless the test sets xvfb_screen (WxH) first; xvfb_args (an array), when set, adds to
+# Xvfb's arguments.
 # shellcheck shell=bash disable=SC2034,SC2154  # the variables are the tests' own
 set -u
 
@@ -66,7 +67,7 @@ echo started >"$work/menu-started"
 STUB
 chmod +x "$work/menu"
 
-if ! start_xvfb "$work" "${xvfb_screen:-1280x1024}"; then
+if ! start_xvfb "$work" "${xvfb_screen:-1280x1024}" ${xvfb_args[@]+"${xvfb_args[@]}"}; then
   echo "FAIL: Xvfb did not start"
   cat "$work/xvfb.log"
   exit 1

@@ -2,7 +2,8 @@
 // 3840x2160), printing medians in milliseconds:
 //   window_frame_timer FRAMES
 //     a whole frame through the drills' window: every pixel of the screen changes, and
-//     the time for it to reach the window;
+//     the time for it to reach the window (on X11, until its put is handed to the
+//     display, which reads the pixels after);
 //   window_frame_timer FRAMES parts
 //     the same frame's two parts apart, side by side: "SCALE AREA ROWS", the scaler alone,
 //     then putting the 4:3 picture into the window as its own rectangle, and putting

@@ -1,9 +1,10 @@
 // The banner that asks for the space bar or Escape: two scroll outlines and the words
 // "Push SPACE bar", "or", "Esc" in pixel lettering, as graphics macro strings drawn in
-// this order, and the jingle that goes with it.
+// this order (joined into one macro), and the jingle that goes with it.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace shell {
@@ -80,6 +81,25 @@ inline constexpr std::array<BannerPiece, 22> kBannerPieces = {{
      "bm306,183c1r4c2r0bm305,184c1r2c2r0bm309,184c1r2c2r0bm304,185c1r2c2r0bm304,186c1r2c2r0bm304,"
      "187c1r2c2r0bm305,188c1r2c2r0bm309,188c1r2c2r0bm306,189c1r4c2r0"},
 }};
+
+// The pieces one after another as one macro, which draws as the pieces drawn in turn do:
+// each piece begins with a move to its place and its colour and ends on a number, so no
+// command runs from one piece into the next. One macro is read and kept once, and its
+// drawing written again in one piece.
+inline constexpr auto kBannerMacroText = [] {
+  constexpr std::size_t size = [] {
+    std::size_t total = 0;
+    for (const BannerPiece& piece : kBannerPieces) total += piece.macro.size();
+    return total;
+  }();
+  std::array<char, size> text{};
+  std::size_t at = 0;
+  for (const BannerPiece& piece : kBannerPieces) {
+    for (char c : piece.macro) text[at++] = c;
+  }
+  return text;
+}();
+inline constexpr std::string_view kBannerMacro(kBannerMacroText.data(), kBannerMacroText.size());
 
 // Three rising notes in the background: B-flat, E-flat, A-flat, 1/30 of a whole note each.
 constexpr std::string_view kBannerJingle = "mb L30 n35n40n45";

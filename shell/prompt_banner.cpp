@@ -13,7 +13,7 @@ constexpr int kBannerFirstRow = 23;  // what banner_clears_first blanks from
 
 void Lesson::prompt_banner() {
   if (settings_.banner_clears_first) clear_below(kBannerFirstRow);
-  for (const BannerPiece& piece : kBannerPieces) con_.draw_macro(piece.macro);
+  con_.draw_macro(kBannerMacro);
   con_.play_macro(kBannerJingle);
   for (;;) {
     const std::string key = con_.wait_for_key();

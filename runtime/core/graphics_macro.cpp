@@ -11,8 +11,16 @@
 namespace rt {
 namespace {
 
-// Macro numbers above this are malformed: the command is skipped.
+// Macro numbers above this are malformed: the command is skipped. A command's numbers,
+// and a move's distance (a number times -1, 0 or 1), fit a 16-bit Command field.
 constexpr int kMaxMacroNumber = 32767;
+
+std::int16_t command_number(int value) { return static_cast<std::int16_t>(value); }
+
+// No more commands than letters: each is one letter and what follows it.
+std::size_t most_commands(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), is_macro_letter));
+}
 
 }  // namespace
 
@@ -53,6 +61,7 @@ int clamped_point(long value) {
 }  // namespace
 
 GraphicsMacro::GraphicsMacro(std::string_view text) {
+  commands_.reserve(most_commands(text));
   MacroReader reader(text);
   bool blank_move = false;  // "B" seen: the next move does not draw
   while (!reader.done()) {
@@ -62,18 +71,21 @@ GraphicsMacro::GraphicsMacro(std::string_view text) {
     } else if (command == 'C') {
       const auto colour = reader.signed_number(kMaxMacroNumber);
       if (colour && *colour >= 0 && *colour <= 3) {
-        commands_.push_back(Command{Command::Kind::Colour, false, *colour, 0});
+        commands_.push_back(Command{Command::Kind::Colour, false, command_number(*colour), 0});
       }
     } else if (command == 'M') {
       const auto x = reader.signed_number(kMaxMacroNumber);
       const bool comma = reader.take_if(',');
       const auto y = comma ? reader.signed_number(kMaxMacroNumber) : std::nullopt;
-      if (x && y) commands_.push_back(Command{Command::Kind::MoveTo, !blank_move, *x, *y});
+      if (x && y) {
+        commands_.push_back(
+            Command{Command::Kind::MoveTo, !blank_move, command_number(*x), command_number(*y)});
+      }
       blank_move = false;
     } else if (const auto step = direction_of(command)) {
       if (const auto n = reader.signed_number(kMaxMacroNumber)) {
-        commands_.push_back(
-            Command{Command::Kind::MoveBy, !blank_move, step->dx * *n, step->dy * *n});
+        commands_.push_back(Command{Command::Kind::MoveBy, !blank_move,
+                                    command_number(step->dx * *n), command_number(step->dy * *n)});
       }
       blank_move = false;
     } else if (is_macro_letter(command)) {
@@ -107,16 +119,37 @@ void GraphicsMacro::draw(Screen& screen, Pen& pen) const {
   });
 }
 
-RowSpan GraphicsMacro::rows_drawn(const Pen& start) const {
-  RowSpan rows{kScreenHeight, -1};
+// A line lies within the box of its two ends, and only its points on the screen are drawn.
+DrawnArea GraphicsMacro::area_drawn(const Pen& start) const {
+  int top = kScreenHeight, bottom = -1, left = kScreenWidth, right = -1;
   Pen pen = start;
-  walk(pen, [&rows](const Pen& from, int, int y) {
-    rows.top = std::min({rows.top, from.y, y});
-    rows.bottom = std::max({rows.bottom, from.y, y});
+  walk(pen, [&](const Pen& from, int x, int y) {
+    top = std::min({top, from.y, y});
+    bottom = std::max({bottom, from.y, y});
+    left = std::min({left, from.x, x});
+    right = std::max({right, from.x, x});
   });
-  rows.top = std::max(rows.top, 0);
-  rows.bottom = std::min(rows.bottom, kScreenHeight - 1);
-  return rows;
+  top = std::max(top, 0);
+  bottom = std::min(bottom, kScreenHeight - 1);
+  left = std::max(left, 0);
+  right = std::min(right, kScreenWidth - 1);
+  if (left > right) bottom = top - 1;  // nothing on the screen
+  return {top, bottom, left / kPixelsPerByte, right / kPixelsPerByte};
+}
+
+bool GraphicsMacro::starts_afresh() const {
+  bool colour_set = false, place_set = false;
+  for (const Command& command : commands_) {
+    if (command.kind == Command::Kind::Colour) {
+      colour_set = true;
+    } else if (command.draws) {
+      return false;  // a line from the pen as it was given
+    } else if (command.kind == Command::Kind::MoveTo) {
+      place_set = true;
+    }
+    if (colour_set && place_set) return true;
+  }
+  return false;
 }
 
 void run_graphics_macro(Screen& screen, Pen& pen, std::string_view macro) {

@@ -2,6 +2,7 @@
 // move that does not draw. Blanks and case are ignored; a malformed command is skipped.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,10 +21,13 @@ struct Pen {
   bool operator==(const Pen&) const = default;
 };
 
-// Pixel rows top to bottom, both included; none when top > bottom.
-struct RowSpan {
+// The screen area a drawing may change: pixel rows top to bottom and screen bytes of a
+// row left to right, all included; none when top > bottom.
+struct DrawnArea {
   int top;
   int bottom;
+  int left_byte;
+  int right_byte;
 };
 
 // A graphics macro read once into its commands; drawing it replays them from a pen.
@@ -31,19 +35,23 @@ class GraphicsMacro {
  public:
   explicit GraphicsMacro(std::string_view text);
   void draw(Screen& screen, Pen& pen) const;
-  // The screen rows that drawing from start may change: every pixel it draws lies in them.
-  RowSpan rows_drawn(const Pen& start) const;
+  // The screen area that drawing from start may change: every pixel it draws lies in it.
+  DrawnArea area_drawn(const Pen& start) const;
+  // Whether the macro sets the pen's colour and place (a blank move to a point) before it
+  // draws anything: then it draws the same and ends in the same pen from any pen.
+  bool starts_afresh() const;
 
  private:
   template <typename Line>
   void walk(Pen& pen, Line line) const;
 
+  // Small, as a macro of many commands is kept: every number of a command fits 16 bits.
   struct Command {
-    enum class Kind { Colour, MoveTo, MoveBy };
+    enum class Kind : std::uint8_t { Colour, MoveTo, MoveBy };
     Kind kind;
-    bool draws;  // a move that draws its line; false after the B prefix
-    int x;       // the colour, the point, or the distance moved
-    int y;
+    bool draws;      // a move that draws its line; false after the B prefix
+    std::int16_t x;  // the colour, the point, or the distance moved
+    std::int16_t y;
   };
   std::vector<Command> commands_;
 };

@@ -36,11 +36,14 @@ void MacroCache::draw(Screen& screen, Pen& pen, std::string_view macro) {
       run_graphics_macro(screen, pen, macro);
       return;
     }
-    kept = graphics_.emplace(std::string(macro), KeptGraphics{GraphicsMacro(macro), {}}).first;
+    GraphicsMacro read(macro);
+    const bool afresh = read.starts_afresh();
+    kept = graphics_.emplace(std::string(macro), KeptGraphics{std::move(read), afresh, {}}).first;
   }
   KeptGraphics& graphics = kept->second;
-  auto drawing = std::find_if(graphics.drawings.begin(), graphics.drawings.end(),
-                              [&pen](const Drawing& d) { return d.start == pen; });
+  auto drawing =
+      std::find_if(graphics.drawings.begin(), graphics.drawings.end(),
+                   [&](const Drawing& d) { return graphics.afresh || d.start == pen; });
   if (drawing == graphics.drawings.end()) {
     if (drawings_kept_ >= kMaxKeptDrawings) {
       graphics.macro.draw(screen, pen);
@@ -61,16 +64,17 @@ void MacroCache::draw(Screen& screen, Pen& pen, std::string_view macro) {
 
 // Draws the macro on a screen of colour 0 and on one of colour 3. A pixel the macro drew
 // has the same colour on both; one it left alone is 0 on the first and 3 on the second.
-// Only the rows the macro can reach are set and compared: the rest of the two screens is
+// Only the area the macro can reach is set and compared: the rest of the two screens is
 // never written or read, so its pages are never touched.
 MacroCache::Drawing MacroCache::record(const GraphicsMacro& macro, const Pen& start) {
   if (!scratch_) scratch_.reset(new std::uint8_t[2 * kScreenBytes]);
   std::uint8_t* const zeros = scratch_.get();
   std::uint8_t* const ones = scratch_.get() + kScreenBytes;
-  const RowSpan rows = macro.rows_drawn(start);
-  for (int y = rows.top; y <= rows.bottom; ++y) {
-    std::memset(zeros + row_offset(y), 0x00, kBytesPerRow);
-    std::memset(ones + row_offset(y), 0xFF, kBytesPerRow);
+  const DrawnArea area = macro.area_drawn(start);
+  const auto width = static_cast<std::size_t>(area.right_byte - area.left_byte + 1);
+  for (int y = area.top; y <= area.bottom; ++y) {
+    std::memset(zeros + row_offset(y) + area.left_byte, 0x00, width);
+    std::memset(ones + row_offset(y) + area.left_byte, 0xFF, width);
   }
   Screen on_zeros{ScreenBytes(zeros, kScreenBytes)};
   Screen on_ones{ScreenBytes(ones, kScreenBytes)};
@@ -79,16 +83,23 @@ MacroCache::Drawing MacroCache::record(const GraphicsMacro& macro, const Pen& st
   Pen unused = start;
   macro.draw(on_ones, unused);
 
-  for (int y = rows.top; y <= rows.bottom; ++y) {
-    const auto row = static_cast<std::size_t>(row_offset(y));
-    for (std::size_t i = row; i < row + kBytesPerRow; ++i) {
-      const auto drawn = static_cast<std::uint8_t>(~(zeros[i] ^ ones[i]));
-      if (drawn != 0) {
-        drawing.changes.push_back(ByteChange{static_cast<std::uint16_t>(i), drawn,
-                                             static_cast<std::uint8_t>(zeros[i] & drawn)});
+  // Counted first, so that the kept changes take just the memory they need.
+  const auto each_drawn = [&](auto use) {
+    for (int y = area.top; y <= area.bottom; ++y) {
+      const auto first = static_cast<std::size_t>(row_offset(y) + area.left_byte);
+      for (std::size_t i = first; i < first + width; ++i) {
+        const auto drawn = static_cast<std::uint8_t>(~(zeros[i] ^ ones[i]));
+        if (drawn != 0) use(i, drawn);
       }
     }
-  }
+  };
+  std::size_t count = 0;
+  each_drawn([&count](std::size_t, std::uint8_t) { ++count; });
+  drawing.changes.reserve(count);
+  each_drawn([&](std::size_t i, std::uint8_t drawn) {
+    drawing.changes.push_back(ByteChange{static_cast<std::uint16_t>(i), drawn,
+                                         static_cast<std::uint8_t>(zeros[i] & drawn)});
+  });
   return drawing;
 }
 

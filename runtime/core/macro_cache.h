@@ -36,6 +36,7 @@ class MacroCache {
   };
   struct KeptGraphics {
     GraphicsMacro macro;
+    bool afresh;  // one drawing serves every pen: see GraphicsMacro::starts_afresh
     std::vector<Drawing> drawings;
   };
 

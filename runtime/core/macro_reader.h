@@ -1,10 +1,10 @@
-// Reads the command letters and numbers of a graphics or music macro: blanks are dropped
-// and letters upper-cased first, and a bad number never leaves litter behind. Macros are
-// ASCII: the letters and digits are those of ASCII whatever the locale.
+// Reads the command letters and numbers of a graphics or music macro: blanks are skipped
+// wherever they stand (inside a number too) and letters read as upper case, and a bad
+// number never leaves litter behind. Macros are ASCII: the letters and digits are those
+// of ASCII whatever the locale.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace rt {
@@ -17,18 +17,19 @@ constexpr char macro_upper(char c) {
 
 class MacroReader {
  public:
-  explicit MacroReader(std::string_view macro) {
-    text_.reserve(macro.size());
-    for (char c : macro) {
-      if (c == ' ' || c == '\t') continue;
-      text_.push_back(macro_upper(c));
-    }
-  }
+  // Reads the text in place: it must outlive the reader.
+  explicit MacroReader(std::string_view macro) : text_(macro) {}
 
-  bool done() const { return pos_ >= text_.size(); }
-  char take() { return text_[pos_++]; }
+  bool done() {
+    skip_blanks();
+    return pos_ >= text_.size();
+  }
+  char take() {  // only when not done()
+    skip_blanks();
+    return macro_upper(text_[pos_++]);
+  }
   bool take_if(char c) {
-    if (!done() && text_[pos_] == c) {
+    if (!done() && macro_upper(text_[pos_]) == c) {
       ++pos_;
       return true;
     }
@@ -59,7 +60,11 @@ class MacroReader {
   }
 
  private:
-  std::string text_;
+  void skip_blanks() {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+  }
+
+  std::string_view text_;
   std::size_t pos_ = 0;
 };
 

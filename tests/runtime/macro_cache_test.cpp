@@ -81,6 +81,29 @@ TEST(MacroCache, TheSameMacroFromAnotherPenDrawsFromThere) {
   for (const rt::Pen& pen : pens) expect_cache_draws_as_afresh(cache, "r3 f2 c0 u1", pen);
 }
 
+// A macro that sets its colour and place before it draws is kept once for every pen; one
+// that draws or moves from the pen it is given first is not.
+TEST(MacroCache, AMacroFromManyPensDrawsFromEachAsAfresh) {
+  const char* const macros[] = {
+      "bm10,10 c1 r5 d2",     // place, then colour: the same from every pen
+      "c2 bm10,10 r5",        // colour, then place
+      "br3 bm10,10 c2 r1",    // a blank move by before the place
+      "bm10,10 r5 c1 r2",     // draws in the pen's colour first
+      "c1 r5 bm10,10 r2",     // draws from the pen's place first
+      "c1 m10,10 r2",         // a move to a point that draws: from the pen's place
+      "bm10,10",              // sets the place only: ends in the pen's colour
+      "c3 br4",               // sets the colour only: ends by the pen's place
+      "bm-20,5 c1 r400 bm319,199 c2 d1",  // cut by the borders
+  };
+  const rt::Pen pens[] = {{10, 10, 3}, {0, 0, 1}, {200, 150, 0}, {10, 10, 2}, {-5, 300, 3}};
+  for (const char* macro : macros) {
+    rt::MacroCache cache;
+    for (int round = 0; round < 2; ++round) {
+      for (const rt::Pen& pen : pens) expect_cache_draws_as_afresh(cache, macro, pen);
+    }
+  }
+}
+
 TEST(MacroCache, MacrosBeyondWhatItKeepsStillDrawRight) {
   rt::MacroCache cache;
   rt::Screen cached, afresh;

@@ -137,4 +137,37 @@ TEST(Banner, WholeBannerMatchesItsPicture) {
                         std::filesystem::path(TEST_SOURCE_DIR) / "tests/shell/golden/banner.png");
 }
 
+// The banner is drawn as its pieces joined into one macro: that must draw what the pieces
+// drawn in turn draw, over anything and from any pen, and leave the pen where they do.
+TEST(Banner, ThePiecesJoinedDrawAsThePiecesInTurn) {
+  struct Row {
+    const char* what;
+    rt::Pen start;
+    int background;  // filled in before drawing; 4: every colour in turn
+  };
+  const Row rows[] = {
+      {"a fresh pen on black", {}, 0},
+      {"a pen off the screen, colour 0, on white", {-50, 500, 0}, 3},
+      {"a pen where the last banner's blanking left it", {319, 199, 0}, 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    rt::Screen joined, in_turn;
+    for (rt::Screen* screen : {&joined, &in_turn}) {
+      for (int y = 0; y < rt::kScreenHeight; ++y) {
+        for (int x = 0; x < rt::kScreenWidth; ++x) {
+          screen->set_pixel(x, y, row.background == 4 ? (x + y) % 4 : row.background);
+        }
+      }
+    }
+    rt::Pen joined_pen = row.start, in_turn_pen = row.start;
+    rt::run_graphics_macro(joined, joined_pen, shell::kBannerMacro);
+    for (const auto& piece : shell::kBannerPieces) {
+      rt::run_graphics_macro(in_turn, in_turn_pen, piece.macro);
+    }
+    EXPECT_TRUE(std::equal(joined.bytes().begin(), joined.bytes().end(), in_turn.bytes().begin()));
+    EXPECT_EQ(joined_pen, in_turn_pen);
+  }
+}
+
 }  // namespace

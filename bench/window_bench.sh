@@ -112,9 +112,10 @@ drill_pid=
 # On X11 the window hands its put to the display and goes on: the display reads the
 # pixels after, before the next frame writes them.
 echo "whole frame at 3840x2160, to its put handed to the display: $("$timer" 40) ms (median of 40)"
-read -r scale_ms area_ms rows_ms < <("$timer" 40 parts)
-awk -v s="$scale_ms" -v a="$area_ms" -v r="$rows_ms" 'BEGIN {
-  printf "whole frame at 3840x2160, its parts: the scaler %.2f ms, then the put of the 4:3 picture as its own rectangle %.2f ms or of its whole window rows in one piece (as the window puts a large change) %.2f ms, %.0f%% less (medians of 40, side by side)\n", s, a, r, 100 * (a - r) / a }'
+read -r scale_ms area_ms rows_ms plain_ms < <("$timer" 40 parts)
+awk -v s="$scale_ms" -v a="$area_ms" -v r="$rows_ms" -v p="$plain_ms" -v parts="$(nproc)" 'BEGIN {
+  printf "whole frame at 3840x2160, its parts: the scaler %.2f ms, then the put of the 4:3 picture as its own rectangle %.2f ms or of its whole window rows in one piece (as the window puts a large change) %.2f ms, %.0f%% less (medians of 40, side by side)\n", s, a, r, 100 * (a - r) / a
+  printf "the scaler alone at 3840x2160: %.2f ms with its rows shared between threads (up to 4, %d cores here) and four pixels at a time, %.2f ms on one thread with the plain loops (medians of 40, side by side)\n", s, parts, p }'
 # The other way to make a frame, measured only: SDL's renderer scaling a streaming texture,
 # on the GPU where there is one (Mesa's llvmpipe or softpipe is GL without one).
 for driver in "" software; do

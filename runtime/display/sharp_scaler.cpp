@@ -1,60 +1,11 @@
 #include "runtime/display/sharp_scaler.h"
 
 #include <algorithm>
-#include <cstring>
+#include <functional>
 
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
+#include "runtime/display/blend_lines.h"
 
 namespace rt {
-namespace {
-
-// Blends two opaque 0xAARRGGBB colours; weight 0 gives a, 256 gives b. Red and blue are
-// blended together in one multiply, green in another.
-std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
-  if (weight == 0 || a == b) return a;
-  const std::uint32_t keep = 256 - weight;
-  const std::uint32_t red_blue =
-      (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight) >> 8) & 0xFF00FFu;
-  const std::uint32_t green =
-      (((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight) >> 8) & 0x00FF00u;
-  return kOpaque | red_blue | green;
-}
-
-// A long row copied into the window's pixels with stores that bypass the cache: the
-// pixels are for the display to read, not for this program, and a whole 4K frame is
-// drawn about twice as fast so. Short rows (a cursor's blink) are plain copies.
-#if defined(__SSE2__)
-constexpr std::size_t kStreamedRowPixels = 512;
-#endif
-
-void copy_row(std::uint32_t* out, const std::uint32_t* in, std::size_t pixels) {
-#if defined(__SSE2__)
-  if (pixels >= kStreamedRowPixels) {
-    std::size_t i = 0;
-    for (; i < pixels && (reinterpret_cast<std::uintptr_t>(out + i) & 15u) != 0; ++i) {
-      out[i] = in[i];
-    }
-    for (; i + 4 <= pixels; i += 4) {
-      _mm_stream_si128(reinterpret_cast<__m128i*>(out + i),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)));
-    }
-    for (; i < pixels; ++i) out[i] = in[i];
-    return;
-  }
-#endif
-  std::memcpy(out, in, pixels * sizeof(std::uint32_t));
-}
-
-// The streamed stores are seen by every reader of the pixels from here on.
-void finish_rows() {
-#if defined(__SSE2__)
-  _mm_sfence();
-#endif
-}
-
-}  // namespace
 
 SourceArea changed_area(std::span<const std::uint32_t> before,
                         std::span<const std::uint32_t> after) {
@@ -74,13 +25,17 @@ SourceArea changed_area(std::span<const std::uint32_t> before,
   return area;
 }
 
+SharpScaler::SharpScaler(ScalerWork work) : work_(work) { work_.parts = std::max(work_.parts, 1); }
+
 void SharpScaler::configure(Rect dest, bool sharp) {
   dest_ = dest;
   const Size prescaled = prescaled_size(dest);
   columns_ = axis_samples(kScreenWidth, dest.w, prescaled.w / kScreenWidth, sharp);
+  column_weights_ = lane_weights(columns_);
   rows_ = axis_samples(kScreenHeight, dest.h, prescaled.h / kScreenHeight, sharp);
-  upper_.assign(static_cast<std::size_t>(std::max(dest.w, 0)), 0);
-  lower_.assign(upper_.size(), 0);
+  const auto width = static_cast<std::size_t>(std::max(dest.w, 0));
+  lines_.assign(static_cast<std::size_t>(work_.parts),
+                Lines{std::vector<std::uint32_t>(width), std::vector<std::uint32_t>(width)});
 }
 
 Rect SharpScaler::draw(std::span<const std::uint32_t> frame, SourceArea area, std::uint32_t* target,
@@ -90,48 +45,60 @@ Rect SharpScaler::draw(std::span<const std::uint32_t> frame, SourceArea area, st
   const Span ys = dest_span(rows_, area.y_begin, area.y_end);
   if (xs.begin >= xs.end || ys.begin >= ys.end) return {};
 
-  // Blends source row y along x into line, for the columns being drawn.
+  const long pixels = static_cast<long>(xs.end - xs.begin) * (ys.end - ys.begin);
+  if (work_.parts == 1 || pixels < work_.split_from) {
+    draw_rows(frame, xs, ys.begin, ys.end, target, pitch, lines_.front());
+  } else {
+    if (!workers_) workers_ = std::make_unique<RowWorkers>(work_.parts - 1);
+    const int parts = workers_->parts();
+    const int count = ys.end - ys.begin;
+    workers_->run([&](int part) {
+      draw_rows(frame, xs, ys.begin + count * part / parts, ys.begin + count * (part + 1) / parts,
+                target, pitch, lines_[static_cast<std::size_t>(part)]);
+    });
+  }
+  return {dest_.x + xs.begin, dest_.y + ys.begin, xs.end - xs.begin, ys.end - ys.begin};
+}
+
+// The output rows [row_begin, row_end) of the columns xs, with lines of this thread's own.
+void SharpScaler::draw_rows(std::span<const std::uint32_t> frame, Span xs, int row_begin,
+                            int row_end, std::uint32_t* target, int pitch, Lines& lines) const {
+  const auto first_column = static_cast<std::size_t>(xs.begin);
+  const auto span_pixels = static_cast<std::size_t>(xs.end - xs.begin);
   auto blend_row = [&](int y, std::vector<std::uint32_t>& line) {
-    const std::uint32_t* source = frame.data() + y * kScreenWidth;
-    for (int i = xs.begin; i < xs.end; ++i) {
-      const AxisSample& column = columns_[static_cast<std::size_t>(i)];
-      line[static_cast<std::size_t>(i)] = blend(source[column.first], source[column.second],
-                                                static_cast<std::uint32_t>(column.weight));
-    }
+    blend_along_x(frame.data() + y * kScreenWidth, columns_.data() + first_column,
+                  column_weights_.data() + first_column * 4, line.data() + first_column,
+                  span_pixels, work_.vectors);
   };
   int upper_row = -1;
   int lower_row = -1;
-  const auto span_pixels = static_cast<std::size_t>(xs.end - xs.begin);
-  for (int j = ys.begin; j < ys.end; ++j) {
+  for (int j = row_begin; j < row_end; ++j) {
     const AxisSample& row = rows_[static_cast<std::size_t>(j)];
     std::uint32_t* out = target + static_cast<std::ptrdiff_t>(dest_.y + j) * pitch + dest_.x;
     // Most rows of a large window repeat the one above: its source line is blended along x
     // once, and copied for each.
     if (row.first != upper_row) {
       if (row.first == lower_row) {
-        std::swap(upper_, lower_);
+        std::swap(lines.upper, lines.lower);
         lower_row = -1;
       } else {
-        blend_row(row.first, upper_);
+        blend_row(row.first, lines.upper);
       }
       upper_row = row.first;
     }
     if (row.weight == 0) {
-      copy_row(out + xs.begin, upper_.data() + xs.begin, span_pixels);
+      copy_line(out + xs.begin, lines.upper.data() + first_column, span_pixels);
       continue;
     }
     if (row.second != lower_row) {
-      blend_row(row.second, lower_);
+      blend_row(row.second, lines.lower);
       lower_row = row.second;
     }
-    const auto weight = static_cast<std::uint32_t>(row.weight);
-    for (int i = xs.begin; i < xs.end; ++i) {
-      const auto at = static_cast<std::size_t>(i);
-      out[i] = blend(upper_[at], lower_[at], weight);
-    }
+    blend_lines(out + xs.begin, lines.upper.data() + first_column,
+                lines.lower.data() + first_column, static_cast<std::uint32_t>(row.weight),
+                span_pixels, work_.vectors);
   }
-  finish_rows();
-  return {dest_.x + xs.begin, dest_.y + ys.begin, xs.end - xs.begin, ys.end - ys.begin};
+  finish_lines();
 }
 
 }  // namespace rt

@@ -5,9 +5,10 @@
 //     the time for it to reach the window (on X11, until its put is handed to the
 //     display, which reads the pixels after);
 //   window_frame_timer FRAMES parts
-//     the same frame's two parts apart, side by side: "SCALE AREA ROWS", the scaler alone,
-//     then putting the 4:3 picture into the window as its own rectangle, and putting
-//     the whole window rows it covers in one piece;
+//     the same frame's two parts apart, side by side: "SCALE AREA ROWS PLAIN", the scaler
+//     alone, then putting the 4:3 picture into the window as its own rectangle, and putting
+//     the whole window rows it covers in one piece, and last the scaler on one thread with
+//     its plain loops (no SSE2), for comparison;
 //   window_frame_timer FRAMES renderer [DRIVER]
 //     the other way to make the frame: SDL's renderer scales a 320x200 streaming texture
 //     to the 4:3 picture (on the GPU where there is one); DRIVER names SDL's render
@@ -104,40 +105,47 @@ int frame_parts(int frames) {
   std::vector<double> scale;
   std::vector<double> area;
   std::vector<double> rows;
+  std::vector<double> plain_scale;
   std::vector<std::uint32_t> frame(rt::kFramePixels, rt::kOpaque);
   rt::SharpScaler scaler;
+  rt::SharpScaler plain(rt::ScalerWork{1, 0, false});
   const rt::WindowOptions defaults;
   bool drawable = true;
-  const int status = time_window(frames, [&](rt::WindowBackend&, SDL_Window* window,
-                                             rt::Screen& screen, int number) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface == nullptr || surface->format->BytesPerPixel != 4) {
-      drawable = false;
-      return;
-    }
-    scaler.configure(
-        rt::letterbox({surface->w, surface->h}, defaults.square_pixels, defaults.integer_scale),
-        defaults.sharp_filter);
-    draw_stripes(screen, number);
-    rt::paint_frame(screen, {}, rt::FramePixels(frame.data(), rt::kFramePixels));
-    auto start = Clock::now();
-    const rt::Rect drawn = scaler.draw(
-        frame, rt::kWholeScreen, static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4);
-    scale.push_back(ms_since(start));
-    const SDL_Rect picture{drawn.x, drawn.y, drawn.w, drawn.h};
-    const SDL_Rect whole_rows{0, drawn.y, surface->w, drawn.h};
-    // Each way first on every other frame, so that neither always follows the scaler.
-    for (int turn = 0; turn < 2; ++turn) {
-      const bool as_rows = (turn + number) % 2 == 1;
-      rest();
-      start = Clock::now();
-      SDL_UpdateWindowSurfaceRects(window, as_rows ? &whole_rows : &picture, 1);
-      (as_rows ? rows : area).push_back(ms_since(start));
-    }
-  });
+  const int status = time_window(
+      frames, [&](rt::WindowBackend&, SDL_Window* window, rt::Screen& screen, int number) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (surface == nullptr || surface->format->BytesPerPixel != 4) {
+          drawable = false;
+          return;
+        }
+        const rt::Rect box =
+            rt::letterbox({surface->w, surface->h}, defaults.square_pixels, defaults.integer_scale);
+        scaler.configure(box, defaults.sharp_filter);
+        plain.configure(box, defaults.sharp_filter);
+        draw_stripes(screen, number);
+        rt::paint_frame(screen, {}, rt::FramePixels(frame.data(), rt::kFramePixels));
+        auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+        auto start = Clock::now();
+        plain.draw(frame, rt::kWholeScreen, pixels, surface->pitch / 4);
+        plain_scale.push_back(ms_since(start));
+        start = Clock::now();
+        const rt::Rect drawn = scaler.draw(frame, rt::kWholeScreen, pixels, surface->pitch / 4);
+        scale.push_back(ms_since(start));
+        const SDL_Rect picture{drawn.x, drawn.y, drawn.w, drawn.h};
+        const SDL_Rect whole_rows{0, drawn.y, surface->w, drawn.h};
+        // Each way first on every other frame, so that neither always follows the scaler.
+        for (int turn = 0; turn < 2; ++turn) {
+          const bool as_rows = (turn + number) % 2 == 1;
+          rest();
+          start = Clock::now();
+          SDL_UpdateWindowSurfaceRects(window, as_rows ? &whole_rows : &picture, 1);
+          (as_rows ? rows : area).push_back(ms_since(start));
+        }
+      });
   if (status != 0) return status;
   if (!drawable) return fail("the window's surface is not 32-bit");
-  std::cout << median(scale) << ' ' << median(area) << ' ' << median(rows) << '\n';
+  std::cout << median(scale) << ' ' << median(area) << ' ' << median(rows) << ' '
+            << median(plain_scale) << '\n';
   return 0;
 }
 

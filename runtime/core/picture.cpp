@@ -1,5 +1,7 @@
 #include "runtime/core/picture.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -56,9 +58,12 @@ std::optional<std::filesystem::path> find_file_ignoring_case(const std::filesyst
   std::optional<fs::path> leads_somewhere;
   std::optional<fs::path> any;
   if (fs::exists(fs::symlink_status(exact, error))) any = exact;
-  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-    const fs::path candidate = it->path();
-    if (!equal_ignoring_case(candidate.filename().string(), name)) continue;
+  // The folder's names read as they stand: a path is made only for a name that matches.
+  DIR* const listing = ::opendir(dir.c_str());
+  if (listing == nullptr) return any;
+  while (const dirent* const entry = ::readdir(listing)) {
+    if (!equal_ignoring_case(entry->d_name, name)) continue;
+    const fs::path candidate = dir / entry->d_name;
     std::error_code ignored;
     if (fs::exists(fs::status(candidate, ignored)) &&
         (!leads_somewhere || candidate < *leads_somewhere)) {
@@ -66,6 +71,7 @@ std::optional<std::filesystem::path> find_file_ignoring_case(const std::filesyst
     }
     if (!any || (*any != exact && candidate < *any)) any = candidate;
   }
+  ::closedir(listing);
   return leads_somewhere ? leads_somewhere : any;
 }
 

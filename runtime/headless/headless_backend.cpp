@@ -51,6 +51,14 @@ void HeadlessBackend::idle() {
   }
 }
 
+void HeadlessBackend::idle_for(double seconds) {
+  // Far beyond the rounding of the caller's sums of steps, far below a step.
+  constexpr double kSureMargin = 1e-6;
+  const double start = clock_;
+  idle();
+  while (clock_ + kHeadlessIdleSeconds - start < seconds - kSureMargin) idle();
+}
+
 void HeadlessBackend::play_notes(const std::vector<Note>& notes, bool background) {
   events_.notes(notes);
   double length = 0;

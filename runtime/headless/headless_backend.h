@@ -63,6 +63,9 @@ class HeadlessBackend : public Backend, public KeySource {
   void show_screen(const Screen& screen) override { screen_ = &screen; }
   double timer_seconds() override;
   void idle() override;
+  // The idle steps of the rest, taken here while the wait is surely not over after them;
+  // the steps that may end it are left to the caller's loop, one a call, as idle() does.
+  void idle_for(double seconds) override;
   void present() override {}
   void play_notes(const std::vector<Note>& notes, bool background) override;
   void beep() override;

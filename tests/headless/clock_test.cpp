@@ -32,6 +32,50 @@ TEST(VirtualClock, WrapsToZeroAtMidnight) {
   EXPECT_NEAR(backend.timer_seconds(), 0.5, 1e-9);
 }
 
+// A timed pause's loop, as the lessons wait: a rest with what is left, until the time is up.
+int pause_steps(rt::HeadlessBackend& backend, double pause, bool step_by_step) {
+  const double start = backend.timer_seconds();
+  double waited = 0;
+  int calls = 0;
+  do {
+    if (step_by_step) {
+      backend.idle();
+    } else {
+      backend.idle_for(pause - waited);
+    }
+    ++calls;
+    waited = backend.timer_seconds() - start;
+    if (waited < 0) waited += rt::kSecondsPerDay;
+  } while (waited < pause);
+  return calls;
+}
+
+// A rest of several steps ends the pause on the very step, and the clock on the very value,
+// that one idle step a call does, midnight or not.
+TEST(VirtualClock, ARestTakesTheStepsOfIdleStepByStep) {
+  const double starts[] = {0, 1234.5, 36000, rt::kSecondsPerDay - 1.005, 100.003};
+  const double pauses[] = {0.005, 0.01, 0.015, 0.5, 1, 2.4, 3, 7.77};
+  for (const double start : starts) {
+    for (const double pause : pauses) {
+      SCOPED_TRACE("start " + std::to_string(start) + ", pause " + std::to_string(pause));
+      std::ostringstream events;
+      rt::HeadlessBackend at_once(events, start), by_steps(events, start);
+      pause_steps(at_once, pause, false);
+      const int steps = pause_steps(by_steps, pause, true);
+      EXPECT_EQ(at_once.virtual_seconds(), by_steps.virtual_seconds());
+      // The hang guard counts the steps of a rest as it counts single steps (0: no guard).
+      if (steps > 1) {
+        rt::HeadlessBackend guarded(events, start);
+        guarded.set_max_idle_steps(static_cast<std::uint64_t>(steps - 1));
+        EXPECT_THROW(pause_steps(guarded, pause, false), rt::ProgramExit);
+      }
+      rt::HeadlessBackend enough(events, start);
+      enough.set_max_idle_steps(static_cast<std::uint64_t>(steps));
+      EXPECT_NO_THROW(pause_steps(enough, pause, false));
+    }
+  }
+}
+
 TEST(VirtualClock, TheTimeOfDayOfEveryStart) {
   struct Row {
     double start;

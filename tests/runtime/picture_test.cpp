@@ -168,6 +168,39 @@ TEST_F(Pictures, ExactNameWinsOverOtherCases) {
   EXPECT_EQ(rt::find_file_ignoring_case(folder.path(), "tItle.pic"), folder.path() / "TITLE.PIC");
 }
 
+// Of the names that match but for case, one that leads to a file wins over a dangling link,
+// and of several alike the first in sort order; a dangling link is found when it is all.
+TEST(FindIgnoringCase, PrefersAFileThenTheFirstInSortOrder) {
+  struct Row {
+    std::string what;
+    std::vector<std::string> files;
+    std::vector<std::string> dangling;  // links to nothing
+    std::string asked;
+    std::string found;  // "" for none
+  };
+  const std::vector<Row> rows = {
+      {"a file over a dangling link before it in sort order", {"joiner.pic"}, {"JOINER.PIC"},
+       "Joiner.Pic", "joiner.pic"},
+      {"a dangling link when it is all there is", {}, {"b.pic"}, "B.PIC", "b.pic"},
+      {"the first file in sort order", {"pic.PIC", "Pic.pic", "PIC.pic"}, {}, "pIC.pic",
+       "PIC.pic"},
+      {"an exact name that dangles loses to a file", {"X.PIC"}, {"x.pic"}, "x.pic", "X.PIC"},
+      {"an exact name that dangles wins over other dangling names", {}, {"Y.pic", "y.pic"},
+       "y.pic", "y.pic"},
+      {"nothing alike", {"other.pic"}, {}, "tense.pic", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TempFolder folder;
+    for (const std::string& name : row.files) folder.write(name, Bytes{1});
+    for (const std::string& name : row.dangling) {
+      std::filesystem::create_symlink(folder.path() / "nowhere", folder.path() / name);
+    }
+    const auto found = rt::find_file_ignoring_case(folder.path(), row.asked);
+    EXPECT_EQ(found ? found->filename().string() : std::string(), row.found);
+  }
+}
+
 TEST(PictureDecoding, HeaderIsRecognisedByItsLengthField) {
   const Bytes body = pattern(16384);
   const Bytes file = with_header(body, 16384);

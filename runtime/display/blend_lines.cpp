@@ -41,6 +41,10 @@ __m128i blend4(__m128i a, __m128i b, __m128i weights_low, __m128i weights_high) 
 __m128i load4(const std::uint32_t* at) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
 }
+
+__m128i load8(const std::uint16_t* at) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
 #endif
 
 }  // namespace
@@ -76,12 +80,18 @@ void blend_along_x(const std::uint32_t* source, const AxisSample* columns,
       const auto pixel = [source](int x) { return static_cast<int>(source[x]); };
       const __m128i a = _mm_setr_epi32(pixel(at[0].first), pixel(at[1].first), pixel(at[2].first),
                                        pixel(at[3].first));
+      const __m128i low = load8(weights + i * 4);
+      const __m128i high = load8(weights + i * 4 + 8);
+      auto* to = reinterpret_cast<__m128i*>(line + i);
+      // Nearest columns (all of them at a whole multiple) are only read.
+      if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(low, high), _mm_setzero_si128())) ==
+          0xFFFF) {
+        _mm_storeu_si128(to, a);
+        continue;
+      }
       const __m128i b = _mm_setr_epi32(pixel(at[0].second), pixel(at[1].second),
                                        pixel(at[2].second), pixel(at[3].second));
-      const std::uint16_t* w = weights + i * 4;
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(line + i),
-                       blend4(a, b, _mm_loadu_si128(reinterpret_cast<const __m128i*>(w)),
-                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + 8))));
+      _mm_storeu_si128(to, blend4(a, b, low, high));
     }
   }
 #else

@@ -1,16 +1,39 @@
 #include "runtime/display/row_workers.h"
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <system_error>
 
 namespace rt {
+
+namespace {
+
+// The cores this process may run on: a container or `taskset` may allow fewer than the
+// machine has.
+unsigned usable_cores() {
+  unsigned cores = std::thread::hardware_concurrency();
+#if defined(__linux__)
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    const auto count = static_cast<unsigned>(CPU_COUNT(&allowed));
+    if (count > 0 && (cores == 0 || count < cores)) cores = count;
+  }
+#endif
+  return cores;
+}
+
+}  // namespace
 
 int machine_parts() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   return 1;
 #else
   constexpr unsigned kMostParts = 4;
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostParts));
+  return static_cast<int>(std::clamp(usable_cores(), 1u, kMostParts));
 #endif
 }
 

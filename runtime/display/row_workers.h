@@ -11,9 +11,9 @@
 
 namespace rt {
 
-// The parts a large job is split into on this machine: one a core, at most four (more
-// cores than that gain little, the memory being the limit), and one where this build
-// cannot start threads (a page built without them).
+// The parts a large job is split into here: one for each core this process may use, at
+// most four (beyond that the memory, not the cores, sets the pace), and one where this
+// build cannot start threads (a page built without them).
 int machine_parts();
 
 class RowWorkers {

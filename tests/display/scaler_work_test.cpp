@@ -2,8 +2,12 @@
 // time), it draws exactly the pixels of one thread with the plain loops.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/display/sharp_scaler.h"
@@ -78,6 +82,60 @@ TEST(ScalerWork, SharedWorkDrawsThePlainPixels) {
       {"a cell", {2000, 1500}, {0, 0, 1999, 1499}, true, {57, 66, 41, 50}, 4},
   };
   for (const WorkCase& c : cases) expect_plain_pixels(c);
+}
+
+// The threads of this process besides the calling one, and how often they have waited
+// (their voluntary context switches, read from /proc): a helper woken for a job waits again
+// after it.
+struct OtherThreads {
+  int count = 0;
+  long waits = 0;
+};
+
+OtherThreads other_threads() {
+  namespace fs = std::filesystem;
+  const std::string self = fs::read_symlink("/proc/thread-self").filename().string();
+  OtherThreads others;
+  for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
+    if (task.path().filename() == self) continue;
+    ++others.count;
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);) {
+      const std::string key = "voluntary_ctxt_switches:";
+      if (line.starts_with(key)) others.waits += std::stol(line.substr(key.size()));
+    }
+  }
+  return others;
+}
+
+// Time for helpers that have finished a job to wait for the next.
+void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+
+// A cursor's blink is drawn by the caller alone: no thread is started for it, nor woken
+// once the helpers of a whole frame are there.
+TEST(ScalerWork, ABlinkStaysOnTheCallersThread) {
+  if (!std::filesystem::exists("/proc/thread-self")) GTEST_SKIP() << "no /proc here";
+  const std::vector<std::uint32_t> frame = many_colours();
+  std::vector<std::uint32_t> target(3840 * 2160, kUntouched);
+  SharpScaler scaler;
+  scaler.configure({480, 0, 2880, 2160}, true);
+  const SourceArea cell{80, 88, 100, 108};
+
+  const OtherThreads at_start = other_threads();
+  for (int i = 0; i < 20; ++i) scaler.draw(frame, cell, target.data(), 3840);
+  EXPECT_EQ(other_threads().count, at_start.count) << "threads started for a blink";
+
+  scaler.draw(frame, kWholeScreen, target.data(), 3840);
+  settle();
+  const OtherThreads helpers = other_threads();
+  if (machine_parts() == 1) GTEST_SKIP() << "one core here: no helpers to leave alone";
+  EXPECT_EQ(helpers.count, at_start.count + machine_parts() - 1);
+  for (int i = 0; i < 100; ++i) scaler.draw(frame, cell, target.data(), 3840);
+  settle();
+  EXPECT_EQ(other_threads().waits, helpers.waits) << "helpers woken for a blink";
+  scaler.draw(frame, kWholeScreen, target.data(), 3840);
+  settle();
+  EXPECT_GT(other_threads().waits, helpers.waits) << "helpers not woken for a whole frame";
 }
 
 }  // namespace

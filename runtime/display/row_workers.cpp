@@ -9,6 +9,9 @@
 
 namespace rt {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+int machine_parts() { return 1; }
+#else
 namespace {
 
 // The cores this process may run on: a container or `taskset` may allow fewer than the
@@ -29,13 +32,10 @@ unsigned usable_cores() {
 }  // namespace
 
 int machine_parts() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  return 1;
-#else
   constexpr unsigned kMostParts = 4;
   return static_cast<int>(std::clamp(usable_cores(), 1u, kMostParts));
-#endif
 }
+#endif
 
 RowWorkers::RowWorkers(int helpers) {
   threads_.reserve(static_cast<std::size_t>(std::max(helpers, 0)));

@@ -35,6 +35,7 @@ void JoinerDrill::exercise() {
     clear_below(8);
     if (score().scored_sentences == kScoredSentencesDone) {
       score_report(score(), pupil_names().first);
+      return;
     }
     const SentenceRecord& sentence = current_record();
     draw_centred_frame(show_sentence(sentence.sentence).line);

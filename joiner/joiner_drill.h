@@ -24,10 +24,11 @@ class JoinerDrill : public shell::Lesson {
  public:
   explicit JoinerDrill(rt::Console& console, SentenceBank bank = kSentenceBank);
 
-  // The whole run: start-up, then the exercise; leaves by rt::ProgramExit.
-  [[noreturn]] void run();
+  // The whole run: start-up, then the exercise; returns when the lesson ends for the menu,
+  // else leaves by rt::ProgramExit.
+  void run();
   void start_up();
-  [[noreturn]] void exercise();
+  void exercise();  // returns after the score report
   void show_instructions();
 
   // The sentence frame and the diagram form of a record.

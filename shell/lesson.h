@@ -73,7 +73,9 @@ class Lesson : public Layout {
   void show_practice_label();
   // The question on row 24, the cursor recorded after it, and the pupil's answer.
   std::string ask_another_example();
-  [[noreturn]] void score_report(const Score& score, std::string_view first_name);
+  // Ends the lesson: a restart when the pupil plays again, else it returns with the run
+  // ending for the menu; the drill then returns at once.
+  void score_report(const Score& score, std::string_view first_name);
 
   // Title picture (with a results file's fault under it) and exit.
   void show_title_picture();
@@ -103,8 +105,9 @@ class Lesson : public Layout {
 
  private:
   void slide_praise(std::string_view message);
-  [[noreturn]] void score_report_with_banner(const Score& score, std::string_view first_name);
-  [[noreturn]] void score_report_below_header(const Score& score, std::string_view first_name);
+  void score_report_with_banner(const Score& score, std::string_view first_name);
+  void score_report_below_header(const Score& score, std::string_view first_name);
+  void end_for_menu();  // the run ends for the menu once the drill returns
   void write_results(const Score& score);
 
   const DrillSettings& settings_;

@@ -39,8 +39,9 @@ void Lesson::score_report(const Score& score, std::string_view first_name) {
   con_.events().lesson_scored({score.right, score.answers, percent_of(score.right, score.answers)});
   if (settings_.score_report_style == ScoreReportStyle::BannerPictureHeading) {
     score_report_with_banner(score, first_name);
+  } else {
+    score_report_below_header(score, first_name);
   }
-  score_report_below_header(score, first_name);
 }
 
 void Lesson::score_report_with_banner(const Score& score, std::string_view first_name) {
@@ -55,7 +56,7 @@ void Lesson::score_report_with_banner(const Score& score, std::string_view first
   con_.locate(settings_.play_again_row, kPlayAgainCol);
   con_.read_aloud().more(std::string(kPlayAgain) + "?");
   if (is_yes(con_.input_answer(kPlayAgain))) con_.restart_program();
-  leave_to_menu();
+  end_for_menu();
 }
 
 void Lesson::score_report_below_header(const Score& score, std::string_view first_name) {
@@ -67,7 +68,7 @@ void Lesson::score_report_below_header(const Score& score, std::string_view firs
   print_at(settings_.play_again_row, kPlayAgainCol, question);
   con_.read_aloud().more(question);
   if (is_yes(read_answer(kYesOrNo))) con_.restart_program();
-  leave_to_menu();
+  end_for_menu();
 }
 
 void Lesson::note_wrong_answer(int sentence, std::string_view typed, std::string_view expected) {

@@ -28,4 +28,6 @@ void show_results_fault(rt::Console& console, const std::string& fault) {
 
 void Lesson::leave_to_menu() { con_.run_program(rt::kMenuProgram.name); }
 
+void Lesson::end_for_menu() { con_.end_run_with(rt::kMenuProgram.name); }
+
 }  // namespace shell

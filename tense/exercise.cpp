@@ -54,6 +54,7 @@ void TenseDrill::exercise() {
     } else {
       if (score().scored_sentences == rt::kScoredSentences) {
         score_report(score(), pupil_names().first);
+        return;
       }
       ++order_position_;
       start_scoring();

@@ -21,13 +21,14 @@ class TenseDrill : public shell::Lesson {
  public:
   explicit TenseDrill(rt::Console& console, SentenceBank bank = kSentenceBank);
 
-  // Start-up, then the exercise. Leaves only by rt::ProgramExit from the console.
-  [[noreturn]] void run();
+  // Start-up, then the exercise. Returns when the lesson ends for the menu; else leaves by
+  // rt::ProgramExit from the console.
+  void run();
 
   // Screen, seed, order and title picture: everything before the opening.
   void start_up();
   // The instructions question, the names and every sentence, ending in the score report.
-  [[noreturn]] void exercise();
+  void exercise();  // returns after the score report
   // Prints the explanation of the tense of the record from row 16.
   void explain_tense(const SentenceRecord& record);
   // The opening page, six worked-example pages and the closing page.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/keys.h"
@@ -239,6 +240,12 @@ void Console::run_program(std::string_view name, std::vector<std::string> argume
 
 void Console::restart_program() { throw ProgramExit{ProgramExit::Kind::Restart, {}}; }
 
+void Console::end_run_with(std::string_view name) {
+  run_end_ = ProgramExit{ProgramExit::Kind::RunProgram, std::string(name)};
+}
+
+std::optional<ProgramExit> Console::take_run_end() { return std::exchange(run_end_, std::nullopt); }
+
 void Console::idle() { backend_.idle(); }
 
 void Console::idle_for(double seconds) { backend_.idle_for(seconds); }
@@ -253,6 +260,7 @@ void Console::reset() {
   grid_.set_cursor_shown(false);
   pen_ = Pen{};
   rng_ = Rng{};
+  run_end_.reset();
   backend_.cursor_moved(grid_.row(), grid_.col(), grid_.cursor_shown());
 }
 

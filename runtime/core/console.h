@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,10 @@ class Console {
   [[noreturn]] void run_program(std::string_view name,
                                 std::vector<std::string> arguments = {});  // main starts it
   [[noreturn]] void restart_program();  // unwinds to main, which starts this drill anew
+  // The run ends with a hand-over to name once the program returns, which it does at once:
+  // a lesson's normal end, with no unwinding (a program's first exception is dear).
+  void end_run_with(std::string_view name);
+  std::optional<ProgramExit> take_run_end();  // what end_run_with asked for, once
   void idle();                          // one short rest of a polling loop
   void idle_for(double seconds);        // a rest of a loop with `seconds` left to wait
   void present();                       // show the screen now: one display frame in a window
@@ -105,6 +110,7 @@ class Console {
   std::vector<std::uint8_t> picture_file_;  // each picture file is read into the same bytes
   Rng rng_;
   ReadAloud read_aloud_;
+  std::optional<ProgramExit> run_end_;
 };
 
 }  // namespace rt

@@ -1,12 +1,17 @@
 #include "runtime/start/program.h"
 
+#include <optional>
+#include <utility>
+
 namespace rt {
 
 ProgramExit run_drill(Console& console, const DrillProgram& program) {
   for (;;) {
     try {
       program.run(console);
-      return ProgramExit{ProgramExit::Kind::Quit, {}};  // a run that simply ends
+      // A run that simply ends, unless it asked for a hand-over as it did.
+      if (std::optional<ProgramExit> end = console.take_run_end()) return std::move(*end);
+      return ProgramExit{ProgramExit::Kind::Quit, {}};
     } catch (const ProgramExit& exit) {
       if (exit.kind != ProgramExit::Kind::Restart) return exit;
     }

@@ -73,6 +73,7 @@ void run_keeping_name(DrillType& drill, std::string& first_name) {
     first_name = drill.pupil_names().first;
     throw;
   }
+  first_name = drill.pupil_names().first;  // a lesson that ended for the menu
 }
 
 inline void run_once(Drill drill, rt::Console& console, std::string& first_name) {
@@ -130,7 +131,9 @@ inline Outcome play(const Play& play) {
     for (;;) {
       try {
         run_once(play.drill, headless.console, outcome.first_name);
-        break;  // a drill that returns: left as Quit, which no drill does by itself
+        // A drill that returns ends as it asked, else as Quit, which no drill does by itself.
+        if (std::optional<rt::ProgramExit> end = headless.console.take_run_end()) outcome.exit = *end;
+        break;
       } catch (const rt::ProgramExit& exit) {
         if (exit.kind != rt::ProgramExit::Kind::Restart) {
           outcome.exit = exit;

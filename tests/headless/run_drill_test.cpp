@@ -62,6 +62,8 @@ TEST(RunDrill, EveryOtherEndComesBack) {
        },
        ProgramExit::Kind::Quit},
       {"run that simply ends", [](rt::Console&) {}, ProgramExit::Kind::Quit},
+      {"run that returns with its end set for the menu",
+       [](rt::Console& c) { c.end_run_with("menu"); }, ProgramExit::Kind::RunProgram},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -69,6 +71,28 @@ TEST(RunDrill, EveryOtherEndComesBack) {
     EXPECT_EQ(rt::run_drill(headless.console, {"drill", "A drill", row.run}).kind, row.kind);
     EXPECT_EQ(headless.event_log().find("restart"), std::string::npos);
   }
+}
+
+// A lesson's normal end returns with its hand-over set; a run restarted after asking for
+// one starts without it.
+TEST(RunDrill, AnEndSetOnReturningIsTheRunsEndOnce) {
+  rt::HeadlessConsole headless;
+  int runs = 0;
+  const rt::DrillProgram program{"drill", "A drill", [&](rt::Console& console) {
+                                   ++runs;
+                                   if (runs == 1) {
+                                     console.end_run_with("joiner");
+                                     console.restart_program();
+                                   }
+                                   if (runs == 3) console.end_run_with("menu");
+                                 }};
+  // The first run's end goes with its restart: the second run simply ends.
+  EXPECT_EQ(rt::run_drill(headless.console, program).kind, ProgramExit::Kind::Quit);
+  EXPECT_EQ(runs, 2);
+  const ProgramExit exit = rt::run_drill(headless.console, program);
+  EXPECT_EQ(exit.kind, ProgramExit::Kind::RunProgram);
+  EXPECT_EQ(exit.program, "menu");
+  EXPECT_FALSE(headless.console.take_run_end());  // taken by the loop
 }
 
 // The headless mode's own end is no exit a window could see: it passes the loop by.

@@ -83,12 +83,14 @@ struct LessonRig {
   ScreenRows rows_at(const std::string& name) const { return rows_of(screen_at(name)); }
   double time_at(const std::string& name) const { return recorder.times.at(marks.at(name)); }
 
-  // Runs the exercise until the drill leaves; returns how it left, or nothing when the
-  // keys ran out first.
+  // Runs the exercise until the drill leaves; returns how it left (by unwinding, or by
+  // returning with the run's end set), or nothing when the keys ran out first.
   std::optional<rt::ProgramExit> play() {
     try {
       drill.exercise();
+      return console.take_run_end();
     } catch (const rt::ProgramExit& exit) {
+      unwound = true;
       return exit;
     } catch (const rt::KeysUsedUp&) {
     }
@@ -102,6 +104,7 @@ struct LessonRig {
   joiner::JoinerDrill drill;
   std::size_t pushed = 0;
   std::map<std::string, std::size_t> marks;
+  bool unwound = false;  // play() ended by an exception
 };
 
 // A record's words as strings, to build the expected lines from.

@@ -146,6 +146,7 @@ TEST(JoinerLesson, OnePracticeSentenceThenTenScored) {
   ASSERT_TRUE(exit);
   EXPECT_EQ(exit->kind, rt::ProgramExit::Kind::RunProgram);
   EXPECT_EQ(exit->program, "menu");
+  EXPECT_FALSE(rig.unwound) << "the lesson's normal end unwound the drill";
   EXPECT_EQ(rig.backend.queued_keys(), 0u);
   EXPECT_EQ(rig.drill.score().answers, 30);
   EXPECT_EQ(rig.drill.score().right, right);

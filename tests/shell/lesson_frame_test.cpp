@@ -233,7 +233,7 @@ TEST(ScoreReport, TenseShowsTheScoreOverThePictureAndAsksToPlayAgain) {
     drill.keys().push_keys(" ");  // the banner first
     drill.keys().push_keys(c.typed);
     const rt::ProgramExit exit =
-        exit_of([&] { drill.lesson.score_report({.right = 7, .answers = 20}, "Ann"); });
+        exit_of(drill.console(), [&] { drill.lesson.score_report({.right = 7, .answers = 20}, "Ann"); });
     EXPECT_EQ(exit.kind, c.kind);
     if (c.kind == rt::ProgramExit::Kind::RunProgram) {
       EXPECT_EQ(exit.program, "menu");
@@ -257,7 +257,7 @@ TEST(ScoreReport, TenseCutsTheNameToEightCharacters) {
     SCOPED_TRACE(c.name);
     Drill drill(tense_settings());
     drill.keys().push_keys(" n\r");
-    exit_of([&] { drill.lesson.score_report({.right = 2, .answers = 3}, c.name); });
+    exit_of(drill.console(), [&] { drill.lesson.score_report({.right = 2, .answers = 3}, c.name); });
     EXPECT_EQ(drill.text_at(10, 1, 37), " You got 2 right out of 3 answers,   ");
     EXPECT_EQ(drill.row(11), screen_with({{11, 2, c.shown + ".  That's 67%."}})[10]);
   }
@@ -266,7 +266,7 @@ TEST(ScoreReport, TenseCutsTheNameToEightCharacters) {
 TEST(ScoreReport, TenseEscapeAtTheBannerLeavesForTheMenu) {
   Drill drill(tense_settings());
   drill.keys().push_keys("\x1b");
-  expect_left_for_menu(exit_of([&] { drill.lesson.score_report({.answers = 10}, ""); }));
+  expect_left_for_menu(exit_of(drill.console(), [&] { drill.lesson.score_report({.answers = 10}, ""); }));
   EXPECT_EQ(drill.headless.event_log().find("picture"), std::string::npos);
 }
 
@@ -292,7 +292,7 @@ TEST(ScoreReport, JoinerClearsBelowTheHeaderAndTakesOneKey) {
     drill.console().print_text("GONE", false);
     for (const std::string& key : c.keys) drill.keys().push_key(key);
     drill.keys().push_keys("\r");  // the one key ends the answer with Enter
-    const rt::ProgramExit exit = exit_of([&] {
+    const rt::ProgramExit exit = exit_of(drill.console(), [&] {
       drill.lesson.score_report({.right = 1, .answers = 8}, "Alexandrina");  // not shortened
     });
     EXPECT_EQ(exit.kind, c.kind);
@@ -312,7 +312,7 @@ TEST(ScoreReport, JoinerClearsBelowTheHeaderAndTakesOneKey) {
 TEST(ScoreReport, JoinerEscapeAtThePlayAgainQuestionLeavesForTheMenu) {
   Drill drill(joiner_settings());
   drill.keys().push_keys("\x1b");
-  expect_left_for_menu(exit_of([&] { drill.lesson.score_report({.answers = 10}, ""); }));
+  expect_left_for_menu(exit_of(drill.console(), [&] { drill.lesson.score_report({.answers = 10}, ""); }));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,6 +106,19 @@ inline rt::ProgramExit exit_of(const std::function<void()>& routine) {
     return exit;
   }
   ADD_FAILURE() << "the routine returned instead of ending the run";
+  return {rt::ProgramExit::Kind::Quit, "(returned)"};
+}
+
+// The same for a routine that may also end the run by returning with its end set on the
+// console (a lesson's normal end); a failure when it returned without.
+inline rt::ProgramExit exit_of(rt::Console& console, const std::function<void()>& routine) {
+  try {
+    routine();
+  } catch (const rt::ProgramExit& exit) {
+    return exit;
+  }
+  if (std::optional<rt::ProgramExit> end = console.take_run_end()) return *end;
+  ADD_FAILURE() << "the routine returned without ending the run";
   return {rt::ProgramExit::Kind::Quit, "(returned)"};
 }
 

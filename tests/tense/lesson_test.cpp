@@ -133,6 +133,7 @@ TEST(TenseLesson, WholeLessonsCountAndReportWhateverThePupilPractises) {
     const rt::ProgramExit exit = rig.play();
     EXPECT_EQ(exit.kind, rt::ProgramExit::Kind::RunProgram);
     EXPECT_EQ(exit.program, "menu");
+    EXPECT_FALSE(rig.unwound) << "the lesson's normal end unwound the drill";
     ASSERT_EQ(rig.pupil.lessons.size(), 1u);
     const LessonLog& lesson = rig.pupil.lessons[0];
 

@@ -237,7 +237,12 @@ struct PupilRig {
     return rt::run_drill(console, {"tense", "", [this](rt::Console& run_console) {
                                      tense::TenseDrill drill(run_console, bank);
                                      pupil.attach(&drill);
-                                     drill.run();
+                                     try {
+                                       drill.run();
+                                     } catch (...) {
+                                       unwound = true;
+                                       throw;
+                                     }
                                    }});
   }
 
@@ -247,6 +252,7 @@ struct PupilRig {
   PupilKeys keys;
   rt::Console console;
   Pupil pupil;
+  bool unwound = false;  // the drill's last run left by an exception
 };
 
 }  // namespace tense_test

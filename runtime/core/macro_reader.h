@@ -17,20 +17,19 @@ constexpr char macro_upper(char c) {
 
 class MacroReader {
  public:
-  // Reads the text in place: it must outlive the reader.
-  explicit MacroReader(std::string_view macro) : text_(macro) {}
+  // Reads the text in place: it must outlive the reader. The reader always stands on a
+  // character that is no blank, or at the end.
+  explicit MacroReader(std::string_view macro) : text_(macro) { skip_blanks(); }
 
-  bool done() {
-    skip_blanks();
-    return pos_ >= text_.size();
-  }
+  bool done() const { return pos_ >= text_.size(); }
   char take() {  // only when not done()
-    skip_blanks();
-    return macro_upper(text_[pos_++]);
+    const char c = macro_upper(text_[pos_]);
+    advance();
+    return c;
   }
   bool take_if(char c) {
     if (!done() && macro_upper(text_[pos_]) == c) {
-      ++pos_;
+      advance();
       return true;
     }
     return false;
@@ -44,7 +43,7 @@ class MacroReader {
     while (!done() && is_macro_digit(text_[pos_])) {
       any_digit = true;
       if (value <= max) value = value * 10 + (text_[pos_] - '0');
-      ++pos_;
+      advance();
     }
     if (!any_digit || value > max) return std::nullopt;
     return static_cast<int>(value);
@@ -60,6 +59,10 @@ class MacroReader {
   }
 
  private:
+  void advance() {
+    ++pos_;
+    skip_blanks();
+  }
   void skip_blanks() {
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
   }

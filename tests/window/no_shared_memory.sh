@@ -11,27 +11,14 @@ xvfb_args=(-extension MIT-SHM)
 source "$(dirname "$0")/window_session.sh"
 
 shown_ms=10000  # room for a loaded machine; a window that draws nothing never matches
-cursor_px=16
 
 if command -v xdpyinfo >/dev/null && xdpyinfo -queryExtensions | grep -q 'MIT-SHM'; then
   fail "the display still offers MIT-SHM: nothing here is checked"
   finish
 fi
 
-echo "dump $work/question.png" >"$work/question.script"
-"$work/tense" --headless --script "$work/question.script" --clock 36000 >/dev/null 2>&1
-[ -s "$work/question.png" ] || { fail "no headless screen of the first question"; finish; }
-
-# on_screen WHAT: the screen shows the first question where the window is.
-on_screen() {
-  if ! "$probe" screen-shows "$window_id" "$work/question.png" "$shown_ms" "$cursor_px" \
-    >/dev/null 2>"$work/probe.err"; then
-    fail "$1: the screen does not show the first question"
-    cat "$work/probe.err"
-    return 1
-  fi
-  echo "$1: shown"
-}
+headless_question
+on_screen() { question_shown "$1" "$shown_ms"; }
 
 if start_drill tense -- --mute; then
   on_screen "at the start"

@@ -12,7 +12,6 @@ source "$(dirname "$0")/window_session.sh"
 # A frame is 16 ms; the rest is room for a loaded machine and for reading the screen. A
 # picture lost is never painted again, however long one waits.
 repaint_ms=${WINDOW_REPAINT_LIMIT_MS:-1000}
-cursor_px=16
 
 if ! command -v openbox >/dev/null; then
   echo "SKIP: openbox is not installed"
@@ -31,21 +30,8 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
   { fail "openbox did not start"; cat "$work/openbox.log"; finish; }
 
-# The first question as the headless mode draws it.
-echo "dump $work/question.png" >"$work/question.script"
-"$work/tense" --headless --script "$work/question.script" --clock 36000 >/dev/null 2>&1
-[ -s "$work/question.png" ] || { fail "no headless screen of the first question"; finish; }
-
-# on_screen WHAT: the screen shows the first question where the window is, soon.
-on_screen() {
-  if ! "$probe" screen-shows "$window_id" "$work/question.png" "$repaint_ms" "$cursor_px" \
-    >/dev/null 2>"$work/probe.err"; then
-    fail "$1: the screen does not show the window's picture within ${repaint_ms} ms"
-    cat "$work/probe.err"
-    return 1
-  fi
-  echo "$1: shown whole"
-}
+headless_question
+on_screen() { question_shown "$1" "$repaint_ms"; }
 
 check_repaints() {
   start_drill tense -- --mute || return

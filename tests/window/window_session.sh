@@ -150,6 +150,26 @@ start_drill() {
   xdotool windowfocus --sync "$window_id"
 }
 
+# headless_question: tense's first question as the headless mode draws it, in
+# $work/question.png, for question_shown.
+headless_question() {
+  echo "dump $work/question.png" >"$work/question.script"
+  "$work/tense" --headless --script "$work/question.script" --clock 36000 >/dev/null 2>&1
+  [ -s "$work/question.png" ] || { fail "no headless screen of the first question"; finish; }
+}
+
+# question_shown WHAT MS: the screen shows the first question where the window is, within
+# MS, but for the blinking cursor's cell.
+question_shown() {
+  if ! "$probe" screen-shows "$window_id" "$work/question.png" "$2" 16 \
+    >/dev/null 2>"$work/probe.err"; then
+    fail "$1: the screen does not show the first question within $2 ms"
+    cat "$work/probe.err"
+    return 1
+  fi
+  echo "$1: shown"
+}
+
 # expect_row ROW REGEX MS WHAT: waits until text row ROW of the drill's window matches.
 expect_row() {
   if ! "$probe" wait-row "$window_id" "$1" "$2" "$3" 2>"$work/probe.err"; then

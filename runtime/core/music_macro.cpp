@@ -1,6 +1,5 @@
 #include "runtime/core/music_macro.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -12,18 +11,38 @@ namespace {
 constexpr int kDefaultLength = 4;
 constexpr int kMaxLength = 64;      // shortest note: a 64th
 constexpr int kMaxNoteNumber = 84;  // seven octaves
-constexpr int kSemitonesPerOctave = 12;
-// Concert pitch: A above middle C at 440 Hz puts middle C at 261.63 Hz to two places,
-// and every other note at its usual rounded frequency.
-constexpr int kConcertANote = kMiddleCNote + 9;
-constexpr double kConcertAHz = 440.0;
+// Notes 1 to 84 in equal temperament at concert pitch (A above middle C, note 46, at 440 Hz):
+// 440 * 2^((n - 46) / 12) as the C library's pow gives it, bit for bit. A table, so that a
+// lesson's first tune does not fault in pow's code and tables.
+constexpr double kNoteHz[kMaxNoteNumber] = {
+    0x1.05a0250c2b956p+5, 0x1.152ec0e758e6fp+5, 0x1.25aa2e3af0b2p+5, 0x1.3720820155764p+5,
+    0x1.49a0a791e127cp+5, 0x1.5d3a6d600cabcp+5, 0x1.71fe927ca0de9p+5, 0x1.87fed4e47aep+5,
+    0x1.9f4e00a91d08ep+5, 0x1.b8p+5, 0x1.d229ec465c8a2p+5, 0x1.ede22007f7918p+5,
+    0x1.05a0250c2b956p+6, 0x1.152ec0e758e6fp+6, 0x1.25aa2e3af0b2p+6, 0x1.3720820155764p+6,
+    0x1.49a0a791e127cp+6, 0x1.5d3a6d600cabcp+6, 0x1.71fe927ca0de9p+6, 0x1.87fed4e47aep+6,
+    0x1.9f4e00a91d08ep+6, 0x1.b8p+6, 0x1.d229ec465c8a2p+6, 0x1.ede22007f791ap+6,
+    0x1.05a0250c2b956p+7, 0x1.152ec0e758e6fp+7, 0x1.25aa2e3af0b21p+7, 0x1.3720820155764p+7,
+    0x1.49a0a791e127bp+7, 0x1.5d3a6d600cabcp+7, 0x1.71fe927ca0de9p+7, 0x1.87fed4e47adffp+7,
+    0x1.9f4e00a91d08ep+7, 0x1.b8p+7, 0x1.d229ec465c8a2p+7, 0x1.ede22007f791ap+7,
+    0x1.05a0250c2b956p+8, 0x1.152ec0e758e6fp+8, 0x1.25aa2e3af0b21p+8, 0x1.3720820155764p+8,
+    0x1.49a0a791e127bp+8, 0x1.5d3a6d600cabcp+8, 0x1.71fe927ca0de9p+8, 0x1.87fed4e47adffp+8,
+    0x1.9f4e00a91d08ep+8, 0x1.b8p+8, 0x1.d229ec465c8a2p+8, 0x1.ede22007f791ap+8,
+    0x1.05a0250c2b956p+9, 0x1.152ec0e758e6fp+9, 0x1.25aa2e3af0b21p+9, 0x1.3720820155764p+9,
+    0x1.49a0a791e127bp+9, 0x1.5d3a6d600cabcp+9, 0x1.71fe927ca0de9p+9, 0x1.87fed4e47adffp+9,
+    0x1.9f4e00a91d08ep+9, 0x1.b8p+9, 0x1.d229ec465c8a2p+9, 0x1.ede22007f791ap+9,
+    0x1.05a0250c2b956p+10, 0x1.152ec0e758e6fp+10, 0x1.25aa2e3af0b21p+10, 0x1.3720820155764p+10,
+    0x1.49a0a791e127bp+10, 0x1.5d3a6d600cabcp+10, 0x1.71fe927ca0de9p+10, 0x1.87fed4e47adffp+10,
+    0x1.9f4e00a91d08ep+10, 0x1.b8p+10, 0x1.d229ec465c8a2p+10, 0x1.ede22007f7918p+10,
+    0x1.05a0250c2b956p+11, 0x1.152ec0e758e6fp+11, 0x1.25aa2e3af0b2p+11, 0x1.3720820155764p+11,
+    0x1.49a0a791e127cp+11, 0x1.5d3a6d600cabcp+11, 0x1.71fe927ca0de9p+11, 0x1.87fed4e47aep+11,
+    0x1.9f4e00a91d08ep+11, 0x1.b8p+11, 0x1.d229ec465c8a2p+11, 0x1.ede22007f7918p+11,
+};
 
 }  // namespace
 
 double note_frequency_hz(int number) {
-  if (number <= 0) return 0.0;
-  return kConcertAHz *
-         std::pow(2.0, static_cast<double>(number - kConcertANote) / kSemitonesPerOctave);
+  if (number <= 0 || number > kMaxNoteNumber) return 0.0;
+  return kNoteHz[number - 1];
 }
 
 Tune parse_music_macro(std::string_view macro) {

@@ -2,6 +2,7 @@
 // malformed parts skipped.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,18 @@ TEST(MusicMacro, NotePitchesInEqualTemperament) {
                                          {35, 233.08}, {40, 311.13}, {45, 415.30}, {0, 0}};
   for (const auto& [number, hz] : rows) {
     EXPECT_NEAR(rt::note_frequency_hz(number), hz, 0.005) << "note " << number;
+  }
+}
+
+// The pitches are a table: each must be the equal-tempered frequency the C library computes,
+// to the last bit, and a number off the keyboard is silent.
+TEST(MusicMacro, EveryNoteIsEqualTemperamentToTheBit) {
+  for (int number = 1; number <= 84; ++number) {
+    const double hz = 440.0 * std::pow(2.0, static_cast<double>(number - 46) / 12);
+    EXPECT_EQ(rt::note_frequency_hz(number), hz) << "note " << number;
+  }
+  for (const int number : {-1, 85, 1000}) {
+    EXPECT_EQ(rt::note_frequency_hz(number), 0.0) << "note " << number;
   }
 }
 

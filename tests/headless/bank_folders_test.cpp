@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -274,6 +275,21 @@ TEST(BankFolders, TheMenuListsTheBanksOfEachPlaceInOrder) {
   }
 }
 
+// The words that run a program as a user without rights of its own, so that a folder shut
+// to everyone stays shut to it: none unless the test runs as root, where every other file
+// under `work` is opened to all first. No value when setpriv is missing.
+std::optional<std::string> unprivileged_runner(const fs::path& work) {
+  if (::geteuid() != 0) return "";
+  if (std::system("command -v setpriv >/dev/null") != 0) return std::nullopt;
+  for (const auto& entry : fs::recursive_directory_iterator(work)) {
+    fs::permissions(entry.path(),
+                    entry.is_directory()
+                        ? fs::perms::all
+                        : fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  }
+  return "setpriv --reuid=20003 --regid=20003 --clear-groups";
+}
+
 // A folder that is there but cannot be read, or that lies in one, is told once on stderr
 // however often it is named, and the rest listed.
 TEST(BankFolders, AnUnreadableFolderIsToldOnce) {
@@ -282,21 +298,12 @@ TEST(BankFolders, AnUnreadableFolderIsToldOnce) {
   const std::string inner = " --banks " + places.at("given-1") + "/inner";
   const std::string given = "--banks " + places.at("given-1") + inner + " --banks " +
                             places.at("given-2") + " --banks " + places.at("given-1") + inner;
-  std::string as_user;
-  if (::geteuid() == 0) {
-    if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "needs setpriv";
-    as_user = "setpriv --reuid=20003 --regid=20003 --clear-groups";
-    for (const auto& entry : fs::recursive_directory_iterator(places.work.path())) {
-      fs::permissions(entry.path(),
-                      entry.is_directory()
-                          ? fs::perms::all
-                          : fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-    }
-  }
+  const std::optional<std::string> as_user = unprivileged_runner(places.work.path());
+  if (!as_user) GTEST_SKIP() << "needs setpriv";
   fs::permissions(places.work / "given-1", fs::perms::none);
   const fs::path screen = places.work / "menu.txt";
   const Ran ran = run_program(places.work, "menu", places.work / "cwd", places.environment(""),
-                              "dump " + screen.string() + "\n", given, as_user);
+                              "dump " + screen.string() + "\n", given, *as_user);
   fs::permissions(places.work / "given-1", fs::perms::all);
   EXPECT_EQ(ran.status, 0);
   EXPECT_EQ(ran.err, "menu: the bank folder " + places.at("given-1") +
@@ -327,27 +334,18 @@ std::string rows_joined(const std::string& screen) {
 // shows why, under a heading of its own, and a key comes back to the list.
 TEST(BankFolders, AnUnreadableFolderIsShownInTheMenu) {
   Places places;
-  std::string as_user;
-  if (::geteuid() == 0) {
-    if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "needs setpriv";
-    as_user = "setpriv --reuid=20003 --regid=20003 --clear-groups";
-    for (const auto& entry : fs::recursive_directory_iterator(places.work.path())) {
-      fs::permissions(entry.path(),
-                      entry.is_directory()
-                          ? fs::perms::all
-                          : fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-    }
-  }
+  const std::optional<std::string> as_user = unprivileged_runner(places.work.path());
+  if (!as_user) GTEST_SKIP() << "needs setpriv";
   fs::permissions(places.work / "given-1", fs::perms::none);
   const fs::path list = places.work / "list.txt";
   const fs::path faults = places.work / "faults.txt";
   const fs::path back = places.work / "back.txt";
   // Up twice: from the first line to Leave, then to the line above it.
-  const Ran ran =
-      run_program(places.work, "menu", places.work / "cwd", places.environment(""),
-                  "key up\nkey up\ndump " + list.string() + "\nkey enter\ndump " + faults.string() +
-                      "\nkey space\ndump " + back.string() + "\n",
-                  "--banks " + places.at("given-1") + "/ --banks " + places.at("given-2"), as_user);
+  const Ran ran = run_program(
+      places.work, "menu", places.work / "cwd", places.environment(""),
+      "key up\nkey up\ndump " + list.string() + "\nkey enter\ndump " + faults.string() +
+          "\nkey space\ndump " + back.string() + "\n",
+      "--banks " + places.at("given-1") + "/ --banks " + places.at("given-2"), *as_user);
   fs::permissions(places.work / "given-1", fs::perms::all);
   const std::string fault =
       "the bank folder " + places.at("given-1") + "/ cannot be read: Permission denied";

@@ -228,10 +228,12 @@ class Page:
         self.console_errors = []
         self.console_warnings = []
 
-    def open(self, url, watch_speech=False, before_load=""):
-        """Opens the page; before_load runs in it once its elements are there, before the
-        module starts."""
+    def open(self, url, watch_speech=False, before_load="", from_start=""):
+        """Opens the page; from_start runs in it before the page's own scripts, before_load
+        once its elements are there, before the module starts."""
         self.browser.open_page()
+        if from_start:
+            self.browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": from_start})
         self.browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": SOUND_TAP})
         if watch_speech:
             self.browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": SPEECH_WATCH})
@@ -750,10 +752,8 @@ def test_real_deadkey(args, drill):
         server = serve(args.site)
         with devtools.Chromium(headless=False) as browser:
             page = Page(browser)
-            browser.open_page()
-            browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": COMPOSITION_LOG})
-            browser.send("Page.navigate", {"url": "http://127.0.0.1:%d/%s.html?clock=%s" % (
-                server.server_port, drill, CLOCK)})
+            page.open("http://127.0.0.1:%d/%s.html?clock=%s" % (server.server_port, drill, CLOCK),
+                      from_start=COMPOSITION_LOG)
             page.wait_for_screen(screens[0], "the first screen", work)
             desktop.focus_browser(browser)
             for number, (keys, line) in enumerate(DEAD_KEY_ROWS, 1):

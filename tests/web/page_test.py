@@ -104,10 +104,8 @@ def test_reading(args, drill):
     checked = 0
     with devtools.Chromium() as browser:
         page = Page(browser)
-        browser.open_page()
-        browser.send("Page.addScriptToEvaluateOnNewDocument", {"source": READING_LOG})
-        browser.send("Page.navigate", {"url": "http://127.0.0.1:%d/%s.html?clock=%s" % (
-            server.server_port, drill, CLOCK)})
+        page.open("http://127.0.0.1:%d/%s.html?clock=%s" % (server.server_port, drill, CLOCK),
+                  from_start=READING_LOG)
         page.wait_for_screen(screens[0], "the first screen", work)
         for number, line in enumerate(lines, 1):
             before = browser.evaluate("readings.length")

@@ -137,6 +137,14 @@ DrawnArea GraphicsMacro::area_drawn(const Pen& start) const {
   return {top, bottom, left / kPixelsPerByte, right / kPixelsPerByte};
 }
 
+bool GraphicsMacro::draws_in(const Pen& start, int colour) const {
+  bool found = false;
+  Pen pen = start;
+  // Drawn as the screen draws it: in the colour's lowest two bits.
+  walk(pen, [&](const Pen& from, int, int) { found = found || (from.colour & 3) == colour; });
+  return found;
+}
+
 bool GraphicsMacro::starts_afresh() const {
   bool colour_set = false, place_set = false;
   for (const Command& command : commands_) {

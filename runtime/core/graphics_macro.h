@@ -37,6 +37,8 @@ class GraphicsMacro {
   void draw(Screen& screen, Pen& pen) const;
   // The screen area that drawing from start may change: every pixel it draws lies in it.
   DrawnArea area_drawn(const Pen& start) const;
+  // Whether drawing from start draws any line in colour (0 to 3).
+  bool draws_in(const Pen& start, int colour) const;
   // Whether the macro sets the pen's colour and place (a blank move to a point) before it
   // draws anything: then it draws the same and ends in the same pen from any pen.
   bool starts_afresh() const;

@@ -41,9 +41,8 @@ void MacroCache::draw(Screen& screen, Pen& pen, std::string_view macro) {
     kept = graphics_.emplace(std::string(macro), KeptGraphics{std::move(read), afresh, {}}).first;
   }
   KeptGraphics& graphics = kept->second;
-  auto drawing =
-      std::find_if(graphics.drawings.begin(), graphics.drawings.end(),
-                   [&](const Drawing& d) { return graphics.afresh || d.start == pen; });
+  auto drawing = std::find_if(graphics.drawings.begin(), graphics.drawings.end(),
+                              [&](const Drawing& d) { return graphics.afresh || d.start == pen; });
   if (drawing == graphics.drawings.end()) {
     if (drawings_kept_ >= kMaxKeptDrawings) {
       graphics.macro.draw(screen, pen);
@@ -53,17 +52,14 @@ void MacroCache::draw(Screen& screen, Pen& pen, std::string_view macro) {
     ++drawings_kept_;
     drawing = graphics.drawings.end() - 1;
   }
-  const auto bytes = screen.bytes();
-  for (const ByteChange& change : drawing->changes) {
-    std::uint8_t& byte = bytes[change.offset];
-    byte = static_cast<std::uint8_t>((byte & ~change.mask) | change.bits);
-  }
+  apply(*drawing, screen.bytes());
   screen.touch();
   pen = drawing->end;
 }
 
 // Draws the macro on a screen of colour 0 and on one of colour 3. A pixel the macro drew
 // has the same colour on both; one it left alone is 0 on the first and 3 on the second.
+// A macro that draws no line in colour 0 needs only the first: what it drew is not 0 there.
 // Only the area the macro can reach is set and compared: the rest of the two screens is
 // never written or read, so its pages are never touched.
 MacroCache::Drawing MacroCache::record(const GraphicsMacro& macro, const Pen& start) {
@@ -71,36 +67,72 @@ MacroCache::Drawing MacroCache::record(const GraphicsMacro& macro, const Pen& st
   std::uint8_t* const zeros = scratch_.get();
   std::uint8_t* const ones = scratch_.get() + kScreenBytes;
   const DrawnArea area = macro.area_drawn(start);
+  const bool in_black = macro.draws_in(start, kBlack);
   const auto width = static_cast<std::size_t>(area.right_byte - area.left_byte + 1);
   for (int y = area.top; y <= area.bottom; ++y) {
     std::memset(zeros + row_offset(y) + area.left_byte, 0x00, width);
-    std::memset(ones + row_offset(y) + area.left_byte, 0xFF, width);
+    if (in_black) std::memset(ones + row_offset(y) + area.left_byte, 0xFF, width);
   }
+  Drawing drawing{start, start, {}, {}, {}};
   Screen on_zeros{ScreenBytes(zeros, kScreenBytes)};
-  Screen on_ones{ScreenBytes(ones, kScreenBytes)};
-  Drawing drawing{start, start, {}};
   macro.draw(on_zeros, drawing.end);
-  Pen unused = start;
-  macro.draw(on_ones, unused);
+  if (in_black) {
+    Screen on_ones{ScreenBytes(ones, kScreenBytes)};
+    Pen unused = start;
+    macro.draw(on_ones, unused);
+  }
 
-  // Counted first, so that the kept changes take just the memory they need.
-  const auto each_drawn = [&](auto use) {
-    for (int y = area.top; y <= area.bottom; ++y) {
-      const auto first = static_cast<std::size_t>(row_offset(y) + area.left_byte);
-      for (std::size_t i = first; i < first + width; ++i) {
-        const auto drawn = static_cast<std::uint8_t>(~(zeros[i] ^ ones[i]));
-        if (drawn != 0) use(i, drawn);
-      }
-    }
+  // The bits of the pixels drawn in byte i, both bits of each.
+  const auto drawn = [&](std::size_t i) {
+    if (in_black) return static_cast<std::uint8_t>(~(zeros[i] ^ ones[i]));
+    const auto low_bits = static_cast<std::uint8_t>((zeros[i] | zeros[i] >> 1) & 0x55);
+    return static_cast<std::uint8_t>(low_bits | low_bits << 1);
   };
-  std::size_t count = 0;
-  each_drawn([&count](std::size_t, std::uint8_t) { ++count; });
-  drawing.changes.reserve(count);
-  each_drawn([&](std::size_t i, std::uint8_t drawn) {
-    drawing.changes.push_back(ByteChange{static_cast<std::uint16_t>(i), drawn,
-                                         static_cast<std::uint8_t>(zeros[i] & drawn)});
-  });
+  // The box of the bytes drawn, found row by row.
+  DrawnArea box{area.bottom + 1, area.top - 1, area.right_byte + 1, area.left_byte - 1};
+  for (int y = area.top; y <= area.bottom; ++y) {
+    const auto row = static_cast<std::size_t>(row_offset(y));
+    int first = area.left_byte, last = area.right_byte;
+    while (first <= last && drawn(row + static_cast<std::size_t>(first)) == 0) ++first;
+    if (first > last) continue;
+    while (drawn(row + static_cast<std::size_t>(last)) == 0) --last;
+    box = {std::min(box.top, y), y, std::min(box.left_byte, first), std::max(box.right_byte, last)};
+  }
+  drawing.box = box;
+  if (box.top > box.bottom) return drawing;
+  const auto box_width = static_cast<std::size_t>(box.right_byte - box.left_byte + 1);
+  drawing.masks.resize(box_width * static_cast<std::size_t>(box.bottom - box.top + 1));
+  drawing.bits.resize(drawing.masks.size());
+  std::size_t kept = 0;
+  for (int y = box.top; y <= box.bottom; ++y) {
+    const auto first = static_cast<std::size_t>(row_offset(y) + box.left_byte);
+    for (std::size_t i = first; i < first + box_width; ++i, ++kept) {
+      drawing.masks[kept] = drawn(i);
+      drawing.bits[kept] = static_cast<std::uint8_t>(zeros[i] & drawing.masks[kept]);
+    }
+  }
   return drawing;
+}
+
+void MacroCache::apply(const Drawing& drawing, ScreenBytes bytes) {
+  const DrawnArea& box = drawing.box;
+  if (box.top > box.bottom) return;
+  const auto width = static_cast<std::size_t>(box.right_byte - box.left_byte + 1);
+  const std::uint8_t* masks = drawing.masks.data();
+  const std::uint8_t* bits = drawing.bits.data();
+  for (int y = box.top; y <= box.bottom; ++y, masks += width, bits += width) {
+    std::uint8_t* const row = bytes.data() + row_offset(y) + box.left_byte;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= width; i += sizeof(std::uint64_t)) {
+      std::uint64_t word, mask, set;
+      std::memcpy(&word, row + i, sizeof word);
+      std::memcpy(&mask, masks + i, sizeof mask);
+      std::memcpy(&set, bits + i, sizeof set);
+      word = (word & ~mask) | set;
+      std::memcpy(row + i, &word, sizeof word);
+    }
+    for (; i < width; ++i) row[i] = static_cast<std::uint8_t>((row[i] & ~masks[i]) | bits[i]);
+  }
 }
 
 const Tune& MacroCache::tune(std::string_view macro) {

@@ -23,16 +23,15 @@ class MacroCache {
   const Tune& tune(std::string_view macro);  // valid until the next call
 
  private:
-  // One byte of screen memory as a drawing leaves it: the pixels under mask become bits.
-  struct ByteChange {
-    std::uint16_t offset;
-    std::uint8_t mask;
-    std::uint8_t bits;
-  };
+  // What a drawing changes, over the smallest box of rows and bytes that holds every change:
+  // in each byte of the box, the pixels under its mask become its bits. Row by row, so that
+  // drawing it again goes a machine word at a time.
   struct Drawing {
     Pen start;
     Pen end;
-    std::vector<ByteChange> changes;
+    DrawnArea box;  // empty (top > bottom) when the drawing changes nothing
+    std::vector<std::uint8_t> masks;
+    std::vector<std::uint8_t> bits;
   };
   struct KeptGraphics {
     GraphicsMacro macro;
@@ -51,6 +50,7 @@ class MacroCache {
   using ByText = std::unordered_map<std::string, Kept, TextHash, std::equal_to<>>;
 
   Drawing record(const GraphicsMacro& macro, const Pen& start);
+  static void apply(const Drawing& drawing, ScreenBytes bytes);
 
   ByText<KeptGraphics> graphics_;
   ByText<Tune> tunes_;

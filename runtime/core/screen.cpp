@@ -135,6 +135,7 @@ void Screen::put_cell(int col, int row, const CellBits& bits, int colour) {
   const int first = row_offset(row * kCellSize) + col * kCellSize / kPixelsPerByte;
   std::uint8_t* even = memory_.data() + first;
   std::uint8_t* odd = even + kOddRowsOffset;
+#pragma GCC unroll 4  // eight rows of two bytes: the loop would cost as much as the copies
   for (std::size_t pair = 0; pair < kCellSize / 2; ++pair) {
     std::memcpy(even, in_colour[bits[2 * pair]].data(), 2);
     std::memcpy(odd, in_colour[bits[2 * pair + 1]].data(), 2);

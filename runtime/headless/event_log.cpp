@@ -38,14 +38,19 @@ std::string_view picture_outcome(PictureEvent event) {
 void EventLog::line(std::string_view text) {
   pending_.assign(text);
   pending_ += '\n';
-  flush_lines();
+  put_lines();
 }
 
-void EventLog::flush_lines() {
+void EventLog::put_lines() {
   errno = 0;
   out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-  out_.flush();
   pending_.clear();
+  if (!out_) throw EventsLost{errno};
+}
+
+void EventLog::flush() {
+  errno = 0;
+  out_.flush();
   if (!out_) throw EventsLost{errno};
 }
 
@@ -63,12 +68,12 @@ void EventLog::picture(std::string_view name, PictureEvent event, std::string_vi
 
 void EventLog::note(const Note& note) {
   append_note(note);
-  flush_lines();
+  put_lines();
 }
 
 void EventLog::notes(const std::vector<Note>& tune) {
   for (const Note& each : tune) append_note(each);
-  if (!pending_.empty()) flush_lines();
+  if (!pending_.empty()) put_lines();
 }
 
 void EventLog::append_note(const Note& note) {

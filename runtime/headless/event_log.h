@@ -1,6 +1,7 @@
-// The headless mode's events: one line each on the event stream, flushed at once, so a
-// driver reading the stream sees every event as it happens. Lines that happen together
-// (the notes of one tune) go out in one write.
+// The headless mode's events: one line each on the event stream. They go through the
+// stream's buffer and are flushed whenever the run may wait for its driver (see flush),
+// so a driver sees every event before it is asked for more, without a write for each.
+// Lines that happen together (the notes of one tune) go into the buffer in one piece.
 #pragma once
 
 #include <optional>
@@ -25,7 +26,10 @@ class EventLog final : public EventSink {
   EventLog(std::ostream& out, std::string program_name)
       : out_(out), program_name_(program_name), picture_warnings_(std::move(program_name)) {}
 
-  void line(std::string_view text);        // one event: "ready", "beep", ...; throws EventsLost
+  void line(std::string_view text);  // one event: "ready", "beep", ...; throws EventsLost
+  // Writes out the events so far: before a read of the script that may wait, before a dump
+  // and at the end of the run. Throws EventsLost.
+  void flush();
   void tell(std::string_view text) const;  // one line on standard error, not an event
 
   void picture(std::string_view name, PictureEvent event, std::string_view why) override;
@@ -36,7 +40,7 @@ class EventLog final : public EventSink {
   void say(std::string_view utf8_text);  // `say "TEXT"`: what would be read aloud
 
  private:
-  void flush_lines();  // writes pending_ whole and empties it; throws EventsLost
+  void put_lines();  // puts pending_ whole into the stream and empties it; throws EventsLost
   void append_note(const Note& note);
 
   std::ostream& out_;

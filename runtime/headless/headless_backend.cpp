@@ -56,7 +56,20 @@ void HeadlessBackend::idle_for(double seconds) {
   constexpr double kSureMargin = 1e-6;
   const double start = clock_;
   idle();
-  while (clock_ + kHeadlessIdleSeconds - start < seconds - kSureMargin) idle();
+  // The steps idle() would take, each the same one addition, with the clock in a local
+  // while the guard is far: a rest of seconds takes hundreds of them.
+  double clock = clock_;
+  std::uint64_t steps = idle_steps_;
+  const double last_start = seconds - kSureMargin;
+  for (double next = clock + kHeadlessIdleSeconds; next - start < last_start;
+       next = clock + kHeadlessIdleSeconds) {
+    if (max_idle_steps_ != 0 && steps >= max_idle_steps_) break;  // idle() tells and ends
+    clock = next;
+    ++steps;
+  }
+  clock_ = clock;
+  idle_steps_ = steps;
+  while (clock_ + kHeadlessIdleSeconds - start < last_start) idle();
 }
 
 void HeadlessBackend::play_notes(const std::vector<Note>& notes, bool background) {

@@ -108,6 +108,8 @@ bool ScriptReader::run_until_keys() {
 bool ScriptReader::read_line(std::string& line) {
   ++line_number_;
   std::streambuf& in = *script_.rdbuf();
+  // The next read may wait for a driver that waits for the events so far.
+  if (in.in_avail() <= 0) backend_.events().flush();
   for (;;) {
     const auto c = in.sbumpc();
     if (c == std::char_traits<char>::eof()) return !line.empty();
@@ -141,6 +143,7 @@ void ScriptReader::run_command(std::string_view line) {
     for (std::string& key : keys_of_key_command(rest, error)) backend_.push_key(std::move(key));
     if (!error.empty()) complain(error);
   } else if (command == "dump") {
+    backend_.events().flush();  // the events before a dump are out before it is there
     if (const std::string error = dump_screen(backend_.screen(), std::string(trim(rest)));
         !error.empty()) {
       complain(error);

@@ -73,6 +73,7 @@ int run_headless(const DrillOptions& options, const DrillProgram& program,
       // The script is used up; with no script at all, the first key wanted is its end.
       if (!script_reader) backend.events().line("end of script");
     }
+    backend.events().flush();
   } catch (const EventsLost& lost) {
     return fail(lost_events_text(lost));
   } catch (const ScriptFailed& failure) {

@@ -173,6 +173,8 @@ std::vector<CommandRow> stream_and_dump_rows(const TempFolder& work) {
   std::vector<CommandRow> rows = {
       {"standard output on a full device", headless + " --script - >/dev/full", "key esc\n", "",
        "tense: cannot write the events: No space left on device\n", false, 1},
+      {"standard output on a full device, no script: told at the end", headless + " >/dev/full", "",
+       "", "tense: cannot write the events: No space left on device\n", false, 1},
       {"standard output closed at the start", headless + " --script - >&-", "key esc\n", "",
        "tense: standard output is closed: the headless mode writes its events there\n", false, 1},
       {"a closed pipe ends the run quietly",

@@ -59,8 +59,10 @@ TEST(MacroCache, KeptDrawingIsTheDrawingReadAfresh) {
   const Row rows[] = {
       {"c1 r5 c2 r0 bl5 c0 r5", {10, 10, 3}},  // drawn over in other colours, colour 0 too
       {"r5", {0, 0, 3}},
-      {"r5 d5", {318, 199, 2}},  // cut by the right and bottom borders
-      {"r9", {-3, 5, 1}},        // from off the screen
+      {"r5 d5", {40, 40, 0}},         // in colour 0 from the pen alone
+      {"r0 bm6,1 c2 r0", {1, 1, 1}},  // single pixels inside their bytes, none in colour 0
+      {"r5 d5", {318, 199, 2}},       // cut by the right and bottom borders
+      {"r9", {-3, 5, 1}},             // from off the screen
       {"bm-10,-10 f300", {0, 0, 3}},
       {"u5 r5 d5 l5", {100, 100, 2}},
       {"m319,0 m0,199", {0, 0, 1}},
@@ -85,14 +87,14 @@ TEST(MacroCache, TheSameMacroFromAnotherPenDrawsFromThere) {
 // that draws or moves from the pen it is given first is not.
 TEST(MacroCache, AMacroFromManyPensDrawsFromEachAsAfresh) {
   const char* const macros[] = {
-      "bm10,10 c1 r5 d2",     // place, then colour: the same from every pen
-      "c2 bm10,10 r5",        // colour, then place
-      "br3 bm10,10 c2 r1",    // a blank move by before the place
-      "bm10,10 r5 c1 r2",     // draws in the pen's colour first
-      "c1 r5 bm10,10 r2",     // draws from the pen's place first
-      "c1 m10,10 r2",         // a move to a point that draws: from the pen's place
-      "bm10,10",              // sets the place only: ends in the pen's colour
-      "c3 br4",               // sets the colour only: ends by the pen's place
+      "bm10,10 c1 r5 d2",                 // place, then colour: the same from every pen
+      "c2 bm10,10 r5",                    // colour, then place
+      "br3 bm10,10 c2 r1",                // a blank move by before the place
+      "bm10,10 r5 c1 r2",                 // draws in the pen's colour first
+      "c1 r5 bm10,10 r2",                 // draws from the pen's place first
+      "c1 m10,10 r2",                     // a move to a point that draws: from the pen's place
+      "bm10,10",                          // sets the place only: ends in the pen's colour
+      "c3 br4",                           // sets the colour only: ends by the pen's place
       "bm-20,5 c1 r400 bm319,199 c2 d1",  // cut by the borders
   };
   const rt::Pen pens[] = {{10, 10, 3}, {0, 0, 1}, {200, 150, 0}, {10, 10, 2}, {-5, 300, 3}};

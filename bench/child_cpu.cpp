@@ -1,6 +1,7 @@
 // Runs one command, its output and errors to /dev/null, and prints the CPU time it took
-// (user and system, in microseconds) as the kernel counted it for that process alone:
-// the yardstick the headless benchmark compares a fresh lesson and `--version` by.
+// (user and system, in microseconds) and the page faults it met, as the kernel counted
+// them for that process alone: the yardsticks the headless benchmark compares a fresh
+// lesson and `--version` by. The faults vary by a few from run to run, the time by far more.
 //   child_cpu COMMAND [ARGUMENT...]
 #include <fcntl.h>
 #include <spawn.h>
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     std::perror("child_cpu: wait4");
     return 1;
   }
-  std::printf("%lld\n", microseconds(usage.ru_utime) + microseconds(usage.ru_stime));
+  std::printf("%lld %ld\n", microseconds(usage.ru_utime) + microseconds(usage.ru_stime),
+              usage.ru_minflt + usage.ru_majflt);
   return 0;
 }

@@ -4,6 +4,8 @@
 # - wall time and peak memory (means of RUNS runs, default 20);
 # - CPU time, user and system, as a ratio to `--version`'s: medians of CPU_RUNS runs
 #   (default 300) taken in turn, counted by the kernel for each process (child_cpu);
+# - the page faults of each (medians too), which vary by a few where the time varies by far
+#   more;
 # - instructions, counted by callgrind, when valgrind is installed.
 # Each beside the figure measured the same way on main at 672c916, before the fresh
 # lesson's first-time work was cut (on the development machine, 2026-12-26).
@@ -22,6 +24,7 @@ echo quit >"$quit_script"
 
 declare -A before=(
   [tense_cpu]=1.42 [joiner_cpu]=1.50
+  [version_faults]=149 [tense_faults]=206 [joiner_faults]=199
   [version_ir]=2167428 [ready_ir]=2620214 [tense_ir]=8090381 [joiner_ir]=9043725
 )
 figure() {  # label, value now, key of the figure before
@@ -56,13 +59,19 @@ if [ -x "$bin/child_cpu" ]; then
     "$bin/child_cpu" "${joiner[@]}" >>"$work/joiner.us"
     "$bin/child_cpu" "$bin/tense" --version >>"$work/version.us"
   done
-  median() { sort -n "$work/$1.us" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+  median() {  # name [column]: the median of a column (1, CPU microseconds; 2, page faults)
+    awk -v c="${2:-1}" '{ print $c }' "$work/$1.us" | sort -n |
+      awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+  }
   ratio() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN { printf "%.2f", a / b }'; }
   ms() { awk -v us="$(median "$1")" 'BEGIN { printf "%.2f ms", us / 1000 }'; }
   echo "(CPU medians of $cpu_runs runs: tense lesson $(ms tense), joiner lesson $(ms joiner)," \
     "--version $(ms version))"
   figure "tense fresh lesson CPU / --version CPU" "$(ratio tense version)" tense_cpu
   figure "joiner fresh lesson CPU / --version CPU" "$(ratio joiner version)" joiner_cpu
+  figure "page faults: --version" "$(median version 2)" version_faults
+  figure "page faults: tense whole lesson" "$(median tense 2)" tense_faults
+  figure "page faults: joiner whole lesson" "$(median joiner 2)" joiner_faults
 else
   echo "CPU time ratios skipped: $bin/child_cpu is not built (make bench builds it)"
 fi

@@ -45,6 +45,7 @@ void EventLog::put_lines() {
   errno = 0;
   out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
   pending_.clear();
+  if (flush_each_event_) out_.flush();
   if (!out_) throw EventsLost{errno};
 }
 

@@ -1,7 +1,8 @@
-// The headless mode's events: one line each on the event stream. They go through the
-// stream's buffer and are flushed whenever the run may wait for its driver (see flush),
-// so a driver sees every event before it is asked for more, without a write for each.
-// Lines that happen together (the notes of one tune) go into the buffer in one piece.
+// The headless mode's events: one line each on the event stream. A driver that follows
+// the stream sees each event as it happens: each is flushed at once. Events that go to a
+// file are flushed only where the run may wait for its driver (see flush), so that a
+// lesson takes a few writes, not one an event. Lines that happen together (the notes of
+// one tune) always go in one piece.
 #pragma once
 
 #include <optional>
@@ -27,6 +28,8 @@ class EventLog final : public EventSink {
       : out_(out), program_name_(program_name), picture_warnings_(std::move(program_name)) {}
 
   void line(std::string_view text);  // one event: "ready", "beep", ...; throws EventsLost
+  // Each event flushed as it happens (the default), or only where flush is called.
+  void set_flush_each_event(bool each) { flush_each_event_ = each; }
   // Writes out the events so far: before a read of the script that may wait, before a dump
   // and at the end of the run. Throws EventsLost.
   void flush();
@@ -45,6 +48,7 @@ class EventLog final : public EventSink {
 
   std::ostream& out_;
   std::string program_name_;
+  bool flush_each_event_ = true;
   std::string pending_;  // the lines of the write under way, their memory kept for the next
   PictureWarnings picture_warnings_;
   // The length of the note before and its text: a tune's notes are mostly of one length,

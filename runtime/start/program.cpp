@@ -1,5 +1,7 @@
 #include "runtime/start/program.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -57,6 +59,7 @@ int run_headless(const DrillOptions& options, const DrillProgram& program,
   HeadlessBackend backend(
       std::cout, options.clock_seconds ? *options.clock_seconds : local_seconds_since_midnight(),
       program.name);
+  backend.events().set_flush_each_event(followed_as_written(STDOUT_FILENO));
   std::unique_ptr<ScriptReader> script_reader;
   if (script) script_reader = std::make_unique<ScriptReader>(script->stream(), backend);
   KeySource& keys = script_reader ? static_cast<KeySource&>(*script_reader) : backend;

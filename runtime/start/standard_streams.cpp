@@ -1,6 +1,7 @@
 #include "runtime/start/standard_streams.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +32,12 @@ ClosedStreams open_closed_standard_streams() {
   if (closed.output) open_null_on(STDOUT_FILENO);
   if (closed.error) open_null_on(STDERR_FILENO);
   return closed;
+}
+
+bool followed_as_written(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return false;
+  return S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) || ::isatty(fd) == 1;
 }
 
 }  // namespace rt

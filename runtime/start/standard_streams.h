@@ -15,4 +15,8 @@ struct ClosedStreams {
 // Call it before anything opens a file.
 ClosedStreams open_closed_standard_streams();
 
+// Whether what is written on fd may be read as it is written: a pipe, a socket or a
+// terminal, and not a file or a device such as /dev/null.
+bool followed_as_written(int fd);
+
 }  // namespace rt

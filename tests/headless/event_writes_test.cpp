@@ -1,6 +1,7 @@
-// How the event lines reach the stream: through its buffer, one write for all the events
-// since the last flush, and a flush whenever the run may wait for its driver (a read of
-// the script with nothing read ahead) or hands it a dump, and at the end.
+// How the event lines reach the stream. For a driver that follows it, each event at once
+// and a tune's notes in one write; for a file, one write for all the events since the
+// last flush, and a flush whenever the run may wait for its driver (a read of the script
+// with nothing read ahead) or hands it a dump, and at the end.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -70,7 +71,42 @@ struct WritesRow {
   std::vector<std::string> writes;
 };
 
-TEST(EventWrites, TheEventsSinceTheLastFlushGoOutInOneWrite) {
+// What each row's events make of the writes, on a log that flushes each event or not.
+void expect_writes(const std::vector<WritesRow>& rows, bool flush_each_event) {
+  for (const WritesRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    FlushedWrites device;
+    std::ostream out(&device);
+    rt::HeadlessBackend backend(out, 0);
+    backend.events().set_flush_each_event(flush_each_event);
+    row.events(backend);
+    backend.events().flush();
+    EXPECT_EQ(device.writes, row.writes);
+  }
+}
+
+TEST(EventWrites, ForADriverEachEventAtOnceATunesNotesInOneWrite) {
+  expect_writes(
+      {
+          {"two tunes, two writes",
+           [](rt::HeadlessBackend& backend) {
+             backend.play_notes({note(37, 0.5), note(0, 0.25)}, false);
+             backend.play_notes({note(38, 0.5)}, false);
+           },
+           {"note 37 0.5\nnote 0 0.25\n", "note 38 0.5\n"}},
+          {"each other event on its own",
+           [](rt::HeadlessBackend& backend) {
+             backend.events().line("ready");
+             backend.beep();
+             backend.play_notes({note(40, 2)}, true);
+             backend.events().restart();
+           },
+           {"ready\n", "beep\n", "note 40 2\n", "restart\n"}},
+      },
+      true);
+}
+
+TEST(EventWrites, ForAFileTheEventsSinceTheLastFlushGoOutInOneWrite) {
   const std::vector<WritesRow> rows = {
       {"a tune of three notes",
        [](rt::HeadlessBackend& backend) {
@@ -96,15 +132,7 @@ TEST(EventWrites, TheEventsSinceTheLastFlushGoOutInOneWrite) {
        },
        {"beep\n", "note 38 0.5\n"}},
   };
-  for (const WritesRow& row : rows) {
-    SCOPED_TRACE(row.what);
-    FlushedWrites device;
-    std::ostream out(&device);
-    rt::HeadlessBackend backend(out, 0);
-    row.events(backend);
-    backend.events().flush();
-    EXPECT_EQ(device.writes, row.writes);
-  }
+  expect_writes(rows, false);
 }
 
 struct ScriptWritesRow {
@@ -133,6 +161,7 @@ TEST(EventWrites, ARunFlushesBeforeItMayWaitForItsDriver) {
     FlushedWrites device;
     std::ostream out(&device);
     rt::HeadlessBackend backend(out, 0);
+    backend.events().set_flush_each_event(false);
     PipedScript pipe(row.pieces);
     std::istream script(&pipe);
     rt::ScriptReader reader(script, backend);

@@ -71,17 +71,24 @@ struct WritesRow {
   std::vector<std::string> writes;
 };
 
+// A backend whose events go to a device that keeps its writes.
+struct LoggedBackend {
+  explicit LoggedBackend(bool flush_each_event) {
+    backend.events().set_flush_each_event(flush_each_event);
+  }
+  FlushedWrites device;
+  std::ostream out{&device};
+  rt::HeadlessBackend backend{out, 0};
+};
+
 // What each row's events make of the writes, on a log that flushes each event or not.
 void expect_writes(const std::vector<WritesRow>& rows, bool flush_each_event) {
   for (const WritesRow& row : rows) {
     SCOPED_TRACE(row.what);
-    FlushedWrites device;
-    std::ostream out(&device);
-    rt::HeadlessBackend backend(out, 0);
-    backend.events().set_flush_each_event(flush_each_event);
-    row.events(backend);
-    backend.events().flush();
-    EXPECT_EQ(device.writes, row.writes);
+    LoggedBackend logged(flush_each_event);
+    row.events(logged.backend);
+    logged.backend.events().flush();
+    EXPECT_EQ(logged.device.writes, row.writes);
   }
 }
 
@@ -158,20 +165,17 @@ TEST(EventWrites, ARunFlushesBeforeItMayWaitForItsDriver) {
   };
   for (const ScriptWritesRow& row : rows) {
     SCOPED_TRACE(row.what);
-    FlushedWrites device;
-    std::ostream out(&device);
-    rt::HeadlessBackend backend(out, 0);
-    backend.events().set_flush_each_event(false);
+    LoggedBackend logged(false);
     PipedScript pipe(row.pieces);
     std::istream script(&pipe);
-    rt::ScriptReader reader(script, backend);
+    rt::ScriptReader reader(script, logged.backend);
     try {
       for (;;) reader.next_key();
     } catch (const rt::KeysUsedUp&) {
     }
-    EXPECT_EQ(device.writes, row.writes);
-    backend.events().flush();
-    EXPECT_EQ(device.writes.back(), "end of script\n");
+    EXPECT_EQ(logged.device.writes, row.writes);
+    logged.backend.events().flush();
+    EXPECT_EQ(logged.device.writes.back(), "end of script\n");
   }
 }
 

@@ -5,11 +5,13 @@
                            each pupil's numbers, the most missed sentence, the days and the
                            broken line shown; nothing loaded; no axe-core violation; on A4
                            paper every chart fits the page's width
-  report_test.py site      report.html from the web server: the fixture chosen with the file
+  report_test.py site      report.html from the web server, by the lesson menu's link to it
+                           ("Class report (for teachers)"): the fixture chosen with the file
                            picker (DOM.setFileInputFiles) shows the same report, read in the
                            page with nothing sent; a file that is no results file and one too
                            large are told in the page; no axe-core violation
-  report_test.py usb       report.html of the single-file folder, from file://: the report
+  report_test.py usb       report.html of the single-file folder, from file:// by the same
+                           link: the report
 
 Exit status 0 passed, 1 failed, 77 skipped (no report page built, or no chromium; for axe,
 no node_modules: make node-deps installs it).
@@ -154,12 +156,18 @@ def show_report_of(browser, path, what):
     wait_for(browser, "%s.startsWith('The report of %s')" % (STATUS, path.name), what)
 
 
-def report_in_page(args, url, work):
-    """Opens report.html, chooses the fixture, and returns what differs from it."""
+def report_in_page(args, menu_url, work):
+    """Opens the lesson menu's page, follows its link to report.html, chooses the fixture,
+    and returns what differs from it."""
     axe = axe_source(args)
     faults = []
     with devtools.Chromium() as browser:
         page = Page(browser)
+        page.open(menu_url)
+        url = browser.evaluate("(document.getElementById('report-link') || {}).href || ''")
+        expected = menu_url[:menu_url.rindex("/") + 1] + "report.html"
+        if url != expected:
+            return ["the lesson menu's page links to %r, not %r" % (url, expected)], False
         page.open(url)
         wait_for(browser, "(document.getElementById('results-file') || {disabled: true}).disabled === false",
                  "the file picker, ready")
@@ -199,7 +207,7 @@ def test_site(args):
     server = serve(args.site)
     try:
         faults, axed = report_in_page(
-            args, "http://127.0.0.1:%d/report.html" % server.server_port, work)
+            args, "http://127.0.0.1:%d/index.html" % server.server_port, work)
     finally:
         server.shutdown()
     if faults:
@@ -210,7 +218,7 @@ def test_site(args):
 
 def test_usb(args):
     work = fresh(args, "usb")
-    faults, _ = report_in_page(args, (args.usb_site / "report.html").resolve().as_uri(), work)
+    faults, _ = report_in_page(args, (args.usb_site / "index.html").resolve().as_uri(), work)
     if faults:
         raise Failure("\n  ".join([""] + faults))
     print("the single-file report.html from file://: the chosen file's report")

@@ -164,6 +164,8 @@ def report_in_page(args, menu_url, work):
     with devtools.Chromium() as browser:
         page = Page(browser)
         page.open(menu_url)
+        wait_for(browser, "document.readyState !== 'loading' && location.href === %s"
+                 % json.dumps(menu_url), "the lesson menu's page")
         url = browser.evaluate("(document.getElementById('report-link') || {}).href || ''")
         expected = menu_url[:menu_url.rindex("/") + 1] + "report.html"
         if url != expected:

@@ -58,7 +58,6 @@ class Budget : public rt::KeySource, public rt::EventSink {
   void picture(std::string_view name, rt::PictureEvent event, std::string_view why) override {
     backend_.events().picture(name, event, why);
   }
-  void note(const rt::Note& note) override { backend_.events().note(note); }
   void restart() override {
     if (++restarts_since_key_ > kMaxRestartsPerKey) {
       throw RunHung("the drill restarted twice without taking a key");

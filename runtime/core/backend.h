@@ -43,7 +43,6 @@ class EventSink {
   virtual ~EventSink() = default;
   // why: "" when loaded, else the reason and the place ("not found in /usr/share/...").
   virtual void picture(std::string_view name, PictureEvent event, std::string_view why) = 0;
-  virtual void note(const Note& note) = 0;
   virtual void restart() = 0;
   virtual void run(std::string_view program) = 0;  // the hand-over to another program
   // A lesson's results, for a front end that hands them on; the others let them pass.
@@ -66,7 +65,7 @@ class Backend {
     static_cast<void>(seconds);
     idle();
   }
-  virtual void present() = 0;          // show the screen now (one display frame)
+  virtual void present() = 0;  // show the screen now (one display frame)
   virtual void play_notes(const std::vector<Note>& notes,
                           bool background) = 0;  // blocks unless background
   virtual void beep() = 0;

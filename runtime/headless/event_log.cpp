@@ -67,11 +67,6 @@ void EventLog::picture(std::string_view name, PictureEvent event, std::string_vi
   picture_warnings_.tell_once(name, event, why);
 }
 
-void EventLog::note(const Note& note) {
-  append_note(note);
-  put_lines();
-}
-
 void EventLog::notes(const std::vector<Note>& tune) {
   for (const Note& each : tune) append_note(each);
   if (!pending_.empty()) put_lines();

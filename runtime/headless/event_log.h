@@ -36,8 +36,7 @@ class EventLog final : public EventSink {
   void tell(std::string_view text) const;  // one line on standard error, not an event
 
   void picture(std::string_view name, PictureEvent event, std::string_view why) override;
-  void note(const Note& note) override;
-  void notes(const std::vector<Note>& tune);  // a `note` line each, in one write
+  void notes(const std::vector<Note>& tune);  // a `note` line each, in one piece
   void restart() override;
   void run(std::string_view program) override;
   void say(std::string_view utf8_text);  // `say "TEXT"`: what would be read aloud

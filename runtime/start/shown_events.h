@@ -18,7 +18,6 @@ class ShownEvents final : public EventSink {
   void picture(std::string_view name, PictureEvent event, std::string_view why) override {
     picture_warnings_.tell_once(name, event, why);
   }
-  void note(const Note&) override {}
   void restart() override {}
   void run(std::string_view) override {}
   void answer_given(const GivenAnswer& answer) override {

@@ -77,7 +77,6 @@ std::optional<std::string> packaged_bank_for(const DrillProgram& program) {
 class PlatformResults final : public EventSink {
  public:
   void picture(std::string_view, PictureEvent, std::string_view) override {}
-  void note(const Note&) override {}
   void restart() override {}
   void run(std::string_view) override {}
   void answer_given(const GivenAnswer& answer) override { page::tell_platform(answer); }

@@ -146,7 +146,6 @@ class SlowKeyboard : public rt::Backend, public rt::KeySource, public rt::EventS
   void cursor_moved(int, int, bool) override {}
   rt::Speech& speech() override { return speech_; }
   void picture(std::string_view, rt::PictureEvent, std::string_view) override {}
-  void note(const rt::Note&) override {}
   void restart() override {}
   void run(std::string_view) override {}
 

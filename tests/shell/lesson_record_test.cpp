@@ -28,7 +28,6 @@ const std::filesystem::path kSource = TEST_SOURCE_DIR;
 class RecordingEvents final : public rt::EventSink {
  public:
   void picture(std::string_view, rt::PictureEvent, std::string_view) override {}
-  void note(const rt::Note&) override {}
   void restart() override { log_ << "restart\n"; }
   void run(std::string_view program) override { log_ << "run " << program << '\n'; }
   void answer_given(const rt::GivenAnswer& answer) override {
